@@ -1,0 +1,30 @@
+#pragma once
+// The flags of the qx program.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Result.h"
+
+namespace qx {
+
+struct RunOptions {
+  bool headless = false;
+  std::optional<int> frames;  // run this many frames, then exit; forever when absent
+  int fixedFps = 60;          // frame rate of a headless run (its frames take 1 / fixedFps seconds)
+  uint64_t seed = 0;
+  std::string dataDir;
+  std::string language;  // "en", "cn" or empty for the default
+  int windowWidth = 540;
+  int windowHeight = 960;
+  bool fullscreen = false;
+  std::string screenshot;
+  bool help = false;
+};
+
+const char* UsageText();
+Result<RunOptions> ParseCommandLine(const std::vector<std::string>& arguments);
+
+}  // namespace qx

@@ -1,0 +1,102 @@
+#pragma once
+// The engine: one scene, the clocks, the routine scheduler and the subsystems, driven one frame at a
+// time. The frame order:
+//   1. platform events (input, focus, minimise, quit)
+//   2. fixed steps of 0.02 s from an accumulator, at most 5 a frame: FixedUpdate, then the physics step
+//      and its collision and trigger events
+//   3. pointer and UI events
+//   4. Start of components that have not started
+//   5. Update, in creation order
+//   6. routines due this frame, then tweens
+//   7. LateUpdate
+//   8. render (windowed only)
+//   9. end of frame: end-of-frame routines, timed and deferred destruction, a requested scene load
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+#include "engine/app/EngineSystem.h"
+#include "engine/core/Result.h"
+
+namespace qx {
+
+class Scene;
+class RoutineScheduler;
+
+struct EngineOptions {
+  bool headless = true;
+  uint64_t seed = 0;
+  std::filesystem::path assetsRoot;  // the built-in assets folder when empty
+  std::filesystem::path dataDir;     // the user's data folder; the default place when empty
+};
+
+class Engine {
+ public:
+  explicit Engine(EngineOptions options = {});
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  static Engine* Current();
+
+  const EngineOptions& options() const { return options_; }
+  Scene& scene() const { return *scene_; }
+  RoutineScheduler& routines() const { return *routines_; }
+
+  // Tags, layers and the first scene's name from "ProjectSettings.json" of the assets.
+  Status LoadProjectSettings();
+  const std::string& firstScene() const { return firstScene_; }
+
+  // Destroys every object not kept across loads and builds the named scene file now.
+  Status LoadScene(const std::string& name);
+  // The same at the end of the current frame.
+  void RequestSceneLoad(const std::string& name);
+  const std::string& currentSceneName() const { return currentSceneName_; }
+  // The error of the last scene load, requested or not; empty after a good one.
+  const std::string& lastLoadError() const { return lastLoadError_; }
+
+  // Runs one frame that took `frameSeconds` of wall time.
+  void Step(float frameSeconds);
+  // Where real time comes from; by default it advances with the frame times given to Step.
+  void SetRealClock(std::function<double()> clock);
+
+  void SendApplicationPause(bool paused);
+  void SendApplicationFocus(bool focused);
+  void SendApplicationQuit();
+  void RequestQuit() { quitRequested_ = true; }
+  bool quitRequested() const { return quitRequested_; }
+
+  template <class T>
+  T* GetSystem() const {
+    for (const auto& system : systems_) {
+      if (auto* typed = dynamic_cast<T*>(system.get())) return typed;
+    }
+    return nullptr;
+  }
+
+ private:
+  void RunFixedSteps(float frameSeconds);
+  void EndFrame();
+
+  EngineOptions options_;
+  std::unique_ptr<RoutineScheduler> routines_;
+  std::unique_ptr<Scene> scene_;
+  std::vector<std::unique_ptr<EngineSystem>> systems_;
+  std::function<double()> realClock_;
+  double accumulator_ = 0.0;
+  double steppedRealTime_ = 0.0;
+  std::string firstScene_ = "Main";
+  std::string currentSceneName_;
+  std::optional<std::string> pendingScene_;
+  std::string lastLoadError_;
+  bool quitRequested_ = false;
+  Engine* previous_ = nullptr;
+};
+
+}  // namespace qx

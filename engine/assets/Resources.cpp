@@ -1,0 +1,131 @@
+#include "engine/assets/Resources.h"
+
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <system_error>
+#include <unordered_map>
+
+namespace qx {
+namespace {
+
+struct LoaderEntry {
+  std::vector<std::string> extensions;
+  Resources::Loader loader;
+};
+
+struct ResourceState {
+  std::filesystem::path root = QX_DEFAULT_ASSETS_DIR;
+  std::unordered_map<std::type_index, LoaderEntry> loaders;
+  std::map<std::pair<std::type_index, std::string>, std::shared_ptr<Asset>> cache;
+};
+
+ResourceState& State() {
+  static ResourceState state;
+  return state;
+}
+
+const bool textLoaderRegistered = [] {
+  Resources::RegisterLoader(
+      typeid(TextAsset), {".json", ".txt", ".bytes"},
+      [](const std::filesystem::path& file, std::string_view) -> Result<std::shared_ptr<Asset>> {
+        auto text = ReadTextFile(file);
+        if (!text) return MakeError(text.error());
+        auto asset = std::make_shared<TextAsset>();
+        asset->text = std::move(text.value());
+        return std::shared_ptr<Asset>(asset);
+      });
+  return true;
+}();
+
+}  // namespace
+
+Result<std::string> ReadTextFile(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return MakeError(file.string() + ": cannot be opened");
+  std::ostringstream content;
+  content << in.rdbuf();
+  if (in.bad()) return MakeError(file.string() + ": read failed");
+  return content.str();
+}
+
+void Resources::SetRoot(std::filesystem::path root) {
+  State().root = std::move(root);
+  State().cache.clear();
+}
+
+const std::filesystem::path& Resources::Root() { return State().root; }
+
+Status Resources::ValidatePath(std::string_view path) {
+  auto refuse = [&](const char* why) {
+    std::string shown(path);
+    for (char& c : shown) {
+      if (c == '\0') c = '?';
+    }
+    return MakeError("resource path \"" + shown + "\": " + why);
+  };
+  if (path.empty()) return refuse("is empty");
+  if (path.find('\0') != std::string_view::npos) return refuse("contains NUL");
+  if (path.find('\\') != std::string_view::npos) return refuse("contains a backslash");
+  if (path.front() == '/') return refuse("is absolute");
+  size_t start = 0;
+  while (start <= path.size()) {
+    const size_t slash = path.find('/', start);
+    const std::string_view segment = path.substr(start, slash == std::string_view::npos ? path.size() - start : slash - start);
+    if (segment == "..") return refuse("leaves the assets folder (\"..\")");
+    if (segment.empty() || segment == ".") return refuse("has an empty or \".\" segment");
+    if (slash == std::string_view::npos) break;
+    start = slash + 1;
+  }
+  return Ok();
+}
+
+Result<std::filesystem::path> Resources::FindFile(std::string_view resourcePath,
+                                                  const std::vector<std::string>& extensions) {
+  if (auto valid = ValidatePath(resourcePath); !valid) return MakeError(valid.error());
+  std::error_code ignored;
+  const auto root = std::filesystem::weakly_canonical(Root(), ignored);
+  for (const std::string& extension : extensions) {
+    std::filesystem::path file = Root() / (std::string(resourcePath) + extension);
+    if (!std::filesystem::is_regular_file(file, ignored)) continue;
+    // A link inside the assets may not lead out of them.
+    const auto real = std::filesystem::weakly_canonical(file, ignored);
+    const auto relative = real.lexically_relative(root);
+    if (relative.empty() || *relative.begin() == "..") {
+      return MakeError("resource \"" + std::string(resourcePath) + "\" leads outside the assets folder");
+    }
+    return file;
+  }
+  return MakeError("resource \"" + std::string(resourcePath) + "\" not found under " + Root().string());
+}
+
+bool Resources::Exists(std::string_view resourcePath, std::type_index type) {
+  auto entry = State().loaders.find(type);
+  if (entry == State().loaders.end()) return false;
+  return FindFile(resourcePath, entry->second.extensions).ok();
+}
+
+void Resources::RegisterLoader(std::type_index type, std::vector<std::string> extensions, Loader loader) {
+  State().loaders[type] = LoaderEntry{std::move(extensions), std::move(loader)};
+}
+
+void Resources::ClearCache() { State().cache.clear(); }
+
+Result<std::shared_ptr<Asset>> Resources::LoadAs(std::string_view resourcePath, std::type_index type) {
+  ResourceState& state = State();
+  const auto key = std::make_pair(type, std::string(resourcePath));
+  if (auto cached = state.cache.find(key); cached != state.cache.end()) return cached->second;
+  auto entry = state.loaders.find(type);
+  if (entry == state.loaders.end()) {
+    return MakeError("resource \"" + std::string(resourcePath) + "\": no loader for " + type.name());
+  }
+  auto file = FindFile(resourcePath, entry->second.extensions);
+  if (!file) return MakeError(file.error());
+  auto loaded = entry->second.loader(file.value(), resourcePath);
+  if (!loaded) return MakeError(loaded.error());
+  loaded.value()->SetResourcePath(std::string(resourcePath));
+  state.cache.emplace(key, loaded.value());
+  return loaded.value();
+}
+
+}  // namespace qx
