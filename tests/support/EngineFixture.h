@@ -12,6 +12,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
+#include "tests/support/TempFolder.h"
 
 namespace qx::test {
 
@@ -36,22 +37,6 @@ class EngineFixture : public ::testing::Test {
 
  private:
   std::unique_ptr<Engine> engine_;
-};
-
-// A folder of files that lives as long as the object; tests write templates and scenes into it.
-class TempDir {
- public:
-  TempDir();
-  ~TempDir();
-  TempDir(const TempDir&) = delete;
-  TempDir& operator=(const TempDir&) = delete;
-
-  const std::filesystem::path& path() const { return path_; }
-  // Writes a file below the folder, creating its parent folders.
-  void Write(const std::string& relativePath, const std::string& content) const;
-
- private:
-  std::filesystem::path path_;
 };
 
 }  // namespace qx::test

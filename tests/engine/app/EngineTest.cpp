@@ -70,7 +70,7 @@ TEST_F(EngineTest, FixedStepsFollowTheAccumulatorWithACap) {
 }
 
 TEST_F(EngineTest, SceneReloadBuildsTheFileAgainAndKeepsSurvivors) {
-  TempDir assets;
+  TempFolder assets;
   assets.Write("Level.scene.json", R"({"objects": [{"name": "Board", "components": [{"type": "CallRecorder"}]}]})");
   EngineOptions options;
   options.assetsRoot = assets.path();

@@ -58,7 +58,7 @@ class ObjectTreeTest : public EngineFixture {
     return Instantiate(scene(), *loaded.value());
   }
 
-  TempDir assets_;
+  TempFolder assets_;
 };
 
 TEST_F(ObjectTreeTest, BuildsFieldsAndReferencesBeforeAwake) {

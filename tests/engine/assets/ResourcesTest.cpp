@@ -26,7 +26,7 @@ INSTANTIATE_TEST_SUITE_P(Paths, ResourcePathTest,
                                            PathCase{"Sounds//Hit1", false}, PathCase{"./Sounds", false}));
 
 TEST(ResourcesTest, LoadsCachesAndNamesWhatIsMissing) {
-  TempDir assets;
+  TempFolder assets;
   assets.Write("Datas/Level_0.json", "{\"a\": 1}");
   Resources::SetRoot(assets.path());
   auto first = Resources::Load<TextAsset>("Datas/Level_0");
@@ -42,9 +42,9 @@ TEST(ResourcesTest, LoadsCachesAndNamesWhatIsMissing) {
 }
 
 TEST(ResourcesTest, RefusesALinkLeadingOutOfTheRoot) {
-  TempDir outside;
+  TempFolder outside;
   outside.Write("secret.txt", "secret");
-  TempDir assets;
+  TempFolder assets;
   std::filesystem::create_directories(assets.path() / "Datas");
   std::filesystem::create_symlink(outside.path() / "secret.txt", assets.path() / "Datas" / "Leak.txt");
   Resources::SetRoot(assets.path());

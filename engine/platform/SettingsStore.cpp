@@ -1,0 +1,411 @@
+#include "engine/platform/SettingsStore.h"
+
+#include <sqlite3.h>
+
+#include <cfloat>
+#include <chrono>
+#include <cmath>
+#include <ctime>
+#include <limits>
+#include <map>
+#include <optional>
+#include <system_error>
+#include <utility>
+#include <variant>
+
+#include "engine/core/Log.h"
+
+namespace qx {
+namespace {
+
+namespace fs = std::filesystem;
+
+using Value = std::variant<int, float, std::string>;
+
+constexpr int kBusyTimeoutMs = 2000;
+// Files that SQLite keeps beside the database; a damaged store is set aside together with them, or a stale
+// write-ahead log would be replayed into the fresh file.
+constexpr const char* kCompanionSuffixes[] = {"-wal", "-shm", "-journal"};
+
+// Why an open attempt failed. A damaged file is set aside; anything else (a locked file, a folder without
+// rights) is reported, and the file is left alone.
+struct OpenFailure {
+  bool damaged = false;
+  std::string reason;
+};
+
+bool IsDamageCode(int code) {
+  int primary = code & 0xFF;
+  return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
+class Statement {
+ public:
+  Statement() = default;
+  Statement(const Statement&) = delete;
+  Statement& operator=(const Statement&) = delete;
+  Statement(Statement&& other) noexcept : statement_(std::exchange(other.statement_, nullptr)) {}
+  Statement& operator=(Statement&& other) noexcept {
+    std::swap(statement_, other.statement_);
+    return *this;
+  }
+  ~Statement() { sqlite3_finalize(statement_); }
+
+  int Prepare(sqlite3* db, std::string_view sql) {
+    sqlite3_finalize(std::exchange(statement_, nullptr));
+    return sqlite3_prepare_v2(db, sql.data(), static_cast<int>(sql.size()), &statement_, nullptr);
+  }
+
+  int BindText(int index, std::string_view text) {
+    return sqlite3_bind_text64(statement_, index, text.data(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+  }
+
+  int BindValue(int index, const Value& value) {
+    if (const int* number = std::get_if<int>(&value)) return sqlite3_bind_int64(statement_, index, *number);
+    if (const float* real = std::get_if<float>(&value)) return sqlite3_bind_double(statement_, index, *real);
+    return BindText(index, std::get<std::string>(value));
+  }
+
+  // Steps once and leaves the statement ready for its next use, bindings cleared.
+  int Run() {
+    int code = sqlite3_step(statement_);
+    sqlite3_reset(statement_);
+    sqlite3_clear_bindings(statement_);
+    return code;
+  }
+
+  sqlite3_stmt* get() const { return statement_; }
+
+ private:
+  sqlite3_stmt* statement_ = nullptr;
+};
+
+std::string ColumnText(sqlite3_stmt* statement, int column) {
+  const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+  // Bytes, not the C string: a key or value may hold a NUL.
+  return text ? std::string(text, static_cast<size_t>(sqlite3_column_bytes(statement, column)))
+              : std::string();
+}
+
+// Values written by this store have one of the three types; a row of any other shape (a file edited by
+// hand) is skipped rather than guessed at.
+std::optional<Value> ColumnValue(sqlite3_stmt* statement, int column) {
+  switch (sqlite3_column_type(statement, column)) {
+    case SQLITE_INTEGER: {
+      sqlite3_int64 number = sqlite3_column_int64(statement, column);
+      if (number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max()) {
+        return std::nullopt;
+      }
+      return Value(static_cast<int>(number));
+    }
+    case SQLITE_FLOAT: {
+      double real = sqlite3_column_double(statement, column);
+      if (std::isfinite(real) && std::fabs(real) > FLT_MAX) return std::nullopt;
+      return Value(static_cast<float>(real));
+    }
+    case SQLITE_TEXT:
+      return Value(ColumnText(statement, column));
+    default:
+      return std::nullopt;
+  }
+}
+
+// SQLite's integrity report has a line per problem; the log gets one line, shortened.
+std::string OneLine(std::string text) {
+  constexpr size_t kMaxLength = 240;
+  for (char& c : text) {
+    if (c == '\n' || c == '\r') c = ' ';
+  }
+  if (text.size() > kMaxLength) text = text.substr(0, kMaxLength) + "...";
+  return text;
+}
+
+std::string UtcStamp() {
+  std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+  std::tm utc{};
+  gmtime_r(&now, &utc);
+  char stamp[32];
+  std::strftime(stamp, sizeof stamp, "%Y%m%dT%H%M%SZ", &utc);
+  return stamp;
+}
+
+fs::path WithSuffix(const fs::path& file, std::string_view suffix) {
+  fs::path result = file;
+  result += std::string(suffix);
+  return result;
+}
+
+// Renames the file and its companions to <file>.corrupt-<UTC time>[-n]; nothing is deleted.
+Result<fs::path> SetAside(const fs::path& file) {
+  const fs::path base = WithSuffix(file, ".corrupt-" + UtcStamp());
+  fs::path aside = base;
+  std::error_code error;
+  for (int n = 2; fs::exists(aside, error); ++n) aside = WithSuffix(base, "-" + std::to_string(n));
+  fs::rename(file, aside, error);
+  if (error) {
+    return MakeError("cannot set the damaged settings store " + file.string() + " aside: " + error.message());
+  }
+  for (const char* suffix : kCompanionSuffixes) {
+    fs::path companion = WithSuffix(file, suffix);
+    if (fs::exists(companion, error)) fs::rename(companion, WithSuffix(aside, suffix), error);
+    if (error) {
+      return MakeError("cannot set " + companion.string() +
+                       " aside with its damaged store: " + error.message());
+    }
+  }
+  return aside;
+}
+
+}  // namespace
+
+struct SettingsStore::Impl {
+  fs::path file;
+  sqlite3* db = nullptr;
+  Statement upsert;
+  Statement remove;
+  Statement removeAll;
+  Statement begin;
+  Statement commit;
+  Statement rollback;
+  std::map<std::string, Value, std::less<>> values;
+  // Changes since the last Save: a value to write, or none to delete.
+  std::map<std::string, std::optional<Value>, std::less<>> pending;
+  bool removeAllPending = false;
+
+  ~Impl() {
+    // Statements go before the connection, or the close would fail and leak it.
+    upsert = {};
+    remove = {};
+    removeAll = {};
+    begin = {};
+    commit = {};
+    rollback = {};
+    sqlite3_close(db);
+  }
+
+  std::string LastError() const { return db ? sqlite3_errmsg(db) : "out of memory"; }
+
+  OpenFailure Failure(int code) const { return OpenFailure{IsDamageCode(code), LastError()}; }
+
+  // Runs one statement that needs no parameters and returns the first column of its first row.
+  std::optional<OpenFailure> RunScalar(std::string_view sql, std::string* firstValue = nullptr) {
+    Statement statement;
+    int code = statement.Prepare(db, sql);
+    if (code != SQLITE_OK) return Failure(code);
+    code = sqlite3_step(statement.get());
+    if (code == SQLITE_ROW) {
+      if (firstValue) *firstValue = ColumnText(statement.get(), 0);
+      return std::nullopt;
+    }
+    if (code != SQLITE_DONE) return Failure(code);
+    return std::nullopt;
+  }
+
+  std::optional<OpenFailure> CheckIntegrity() {
+    std::string verdict;
+    if (auto failure = RunScalar("PRAGMA integrity_check", &verdict)) return failure;
+    if (verdict != "ok") return OpenFailure{true, "integrity check: " + verdict};
+    return std::nullopt;
+  }
+
+  // Checked through a read-only connection: a writing one would replay, checkpoint or delete a
+  // write-ahead log found beside a damaged file before it could be set aside untouched.
+  static std::optional<OpenFailure> CheckExistingFile(const fs::path& file) {
+    std::error_code error;
+    if (!fs::exists(file, error)) return std::nullopt;
+    Impl probe;
+    probe.file = file;
+    if (auto failure = probe.OpenConnection(SQLITE_OPEN_READONLY)) return failure;
+    return probe.CheckIntegrity();
+  }
+
+  std::optional<OpenFailure> OpenConnection(int flags) {
+    int code = sqlite3_open_v2(file.c_str(), &db, flags, nullptr);
+    if (code != SQLITE_OK) return Failure(code);
+    sqlite3_extended_result_codes(db, 1);
+    sqlite3_busy_timeout(db, kBusyTimeoutMs);
+    return std::nullopt;
+  }
+
+  std::optional<OpenFailure> Open() {
+    if (auto failure = CheckExistingFile(file)) return failure;
+    if (auto failure = OpenConnection(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE)) return failure;
+    // A sync at every commit: a commit is on disk when Save returns, and a crash in the middle of one
+    // leaves the previous state. Where the file system cannot share memory for a write-ahead log, SQLite
+    // keeps its rollback journal, which is as safe with the same sync.
+    if (auto failure = RunScalar("PRAGMA journal_mode=WAL")) return failure;
+    if (auto failure = RunScalar("PRAGMA synchronous=FULL")) return failure;
+    if (auto failure = RunScalar(
+            "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY NOT NULL, value NOT NULL)")) {
+      return failure;
+    }
+    // A database with a settings table of another shape is not ours: the statements below fail on it.
+    auto prepare = [&](Statement& statement, std::string_view sql) -> std::optional<OpenFailure> {
+      int code = statement.Prepare(db, sql);
+      if (code == SQLITE_OK) return std::nullopt;
+      OpenFailure failure = Failure(code);
+      failure.damaged = failure.damaged || (code & 0xFF) == SQLITE_ERROR;
+      return failure;
+    };
+    Statement select;
+    for (auto [statement, sql] : {
+             std::pair{&upsert,
+                       "INSERT INTO settings (key, value) VALUES (?1, ?2) "
+                       "ON CONFLICT (key) DO UPDATE SET value = excluded.value"},
+             std::pair{&remove, "DELETE FROM settings WHERE key = ?1"},
+             std::pair{&removeAll, "DELETE FROM settings"},
+             std::pair{&begin, "BEGIN IMMEDIATE"},
+             std::pair{&commit, "COMMIT"},
+             std::pair{&rollback, "ROLLBACK"},
+             std::pair{&select, "SELECT key, value FROM settings"},
+         }) {
+      if (auto failure = prepare(*statement, sql)) return failure;
+    }
+    return LoadValues(select);
+  }
+
+  std::optional<OpenFailure> LoadValues(Statement& select) {
+    int skipped = 0;
+    int code = SQLITE_ROW;
+    while ((code = sqlite3_step(select.get())) == SQLITE_ROW) {
+      std::optional<Value> value = ColumnValue(select.get(), 1);
+      if (value && sqlite3_column_type(select.get(), 0) == SQLITE_TEXT) {
+        values.insert_or_assign(ColumnText(select.get(), 0), std::move(*value));
+      } else {
+        ++skipped;
+      }
+    }
+    if (code != SQLITE_DONE) return Failure(code);
+    if (skipped > 0) {
+      Log::Warning("settings store " + file.string() + ": skipped " + std::to_string(skipped) +
+                   " entries that are not an int, float or text under a text key");
+    }
+    return std::nullopt;
+  }
+
+  Status Fail(std::string_view what) {
+    std::string message =
+        "cannot save the settings to " + file.string() + " (" + std::string(what) + "): " + LastError();
+    if (!sqlite3_get_autocommit(db)) rollback.Run();
+    return MakeError(std::move(message));
+  }
+
+  Status Save() {
+    if (pending.empty() && !removeAllPending) return Ok();
+    if (begin.Run() != SQLITE_DONE) return Fail("begin");
+    if (removeAllPending && removeAll.Run() != SQLITE_DONE) return Fail("delete all");
+    for (const auto& [key, value] : pending) {
+      Statement& statement = value ? upsert : remove;
+      if (statement.BindText(1, key) != SQLITE_OK || (value && statement.BindValue(2, *value) != SQLITE_OK) ||
+          statement.Run() != SQLITE_DONE) {
+        return Fail("write");
+      }
+    }
+    if (commit.Run() != SQLITE_DONE) return Fail("commit");
+    pending.clear();
+    removeAllPending = false;
+    return Ok();
+  }
+
+  void Set(std::string_view key, Value value) {
+    pending.insert_or_assign(std::string(key), value);
+    values.insert_or_assign(std::string(key), std::move(value));
+  }
+
+  template <class T>
+  const T* Find(std::string_view key) const {
+    auto found = values.find(key);
+    return found == values.end() ? nullptr : std::get_if<T>(&found->second);
+  }
+};
+
+namespace {
+SettingsStore*& CurrentStore() {
+  static SettingsStore* current = nullptr;
+  return current;
+}
+}  // namespace
+
+Result<std::unique_ptr<SettingsStore>> SettingsStore::Open(const fs::path& file) {
+  auto attempt = [&]() -> std::pair<std::unique_ptr<Impl>, std::optional<OpenFailure>> {
+    auto impl = std::make_unique<Impl>();
+    impl->file = file;
+    std::optional<OpenFailure> failure = impl->Open();
+    return {std::move(impl), failure};
+  };
+  auto [impl, failure] = attempt();
+  if (failure && failure->damaged) {
+    impl.reset();  // closes the file before it is renamed
+    Result<fs::path> aside = SetAside(file);
+    if (!aside) return Error{aside.error()};
+    Log::Warning("settings store " + file.string() + " was damaged (" + OneLine(failure->reason) +
+                 "); kept it as " + aside->string() + " and started with fresh settings");
+    std::tie(impl, failure) = attempt();
+  }
+  if (failure) return MakeError("cannot open the settings store " + file.string() + ": " + failure->reason);
+  return std::unique_ptr<SettingsStore>(new SettingsStore(std::move(impl)));
+}
+
+SettingsStore::SettingsStore(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+
+SettingsStore::~SettingsStore() {
+  if (CurrentStore() == this) CurrentStore() = nullptr;
+  if (Status saved = impl_->Save(); !saved) Log::Error(saved.error());
+}
+
+void SettingsStore::SetInt(std::string_view key, int value) { impl_->Set(key, value); }
+void SettingsStore::SetFloat(std::string_view key, float value) { impl_->Set(key, value); }
+void SettingsStore::SetString(std::string_view key, std::string_view value) {
+  impl_->Set(key, std::string(value));
+}
+
+int SettingsStore::GetInt(std::string_view key, int defaultValue) const {
+  const int* value = impl_->Find<int>(key);
+  return value ? *value : defaultValue;
+}
+
+float SettingsStore::GetFloat(std::string_view key, float defaultValue) const {
+  const float* value = impl_->Find<float>(key);
+  return value ? *value : defaultValue;
+}
+
+std::string SettingsStore::GetString(std::string_view key, std::string_view defaultValue) const {
+  const std::string* value = impl_->Find<std::string>(key);
+  return value ? *value : std::string(defaultValue);
+}
+
+bool SettingsStore::HasKey(std::string_view key) const {
+  return impl_->values.find(key) != impl_->values.end();
+}
+
+void SettingsStore::DeleteKey(std::string_view key) {
+  auto found = impl_->values.find(key);
+  if (found == impl_->values.end()) return;
+  impl_->values.erase(found);
+  impl_->pending.insert_or_assign(std::string(key), std::nullopt);
+}
+
+void SettingsStore::DeleteAll() {
+  impl_->values.clear();
+  impl_->pending.clear();
+  impl_->removeAllPending = true;
+}
+
+Status SettingsStore::Save() { return impl_->Save(); }
+
+const fs::path& SettingsStore::File() const { return impl_->file; }
+
+Status SettingsStore::CheckIntegrity(const fs::path& file) {
+  std::error_code error;
+  if (!fs::is_regular_file(file, error)) return MakeError("no settings store at " + file.string());
+  std::optional<OpenFailure> failure = Impl::CheckExistingFile(file);
+  if (failure) {
+    return MakeError("settings store " + file.string() + " fails the integrity check: " + failure->reason);
+  }
+  return Ok();
+}
+
+SettingsStore* SettingsStore::Current() { return CurrentStore(); }
+void SettingsStore::SetCurrent(SettingsStore* store) { CurrentStore() = store; }
+
+}  // namespace qx
