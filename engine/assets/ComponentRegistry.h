@@ -53,15 +53,17 @@ class ComponentTypeBuilder {
     type_.create = [] { return std::unique_ptr<Component>(new T()); };
   }
 
-  template <class M>
-  ComponentTypeBuilder& Field(std::string name, M T::*member) {
+  // The member may belong to a base class of T.
+  template <class M, class Owner>
+    requires std::is_base_of_v<Owner, T>
+  ComponentTypeBuilder& Field(std::string name, M Owner::*member) {
     FieldInfo field;
     field.name = name;
     field.read = [member](Component& component, const nlohmann::json& value, FieldReadContext& context) {
-      return FieldCodec<M>::Read(value, static_cast<T&>(component).*member, context);
+      return FieldCodec<M>::Read(value, static_cast<Owner&>(static_cast<T&>(component)).*member, context);
     };
     field.write = [member](const Component& component, const FieldWriteContext& context) {
-      return FieldCodec<M>::Write(static_cast<const T&>(component).*member, context);
+      return FieldCodec<M>::Write(static_cast<const Owner&>(static_cast<const T&>(component)).*member, context);
     };
     type_.fields.push_back(std::move(field));
     return *this;

@@ -1,0 +1,31 @@
+#pragma once
+// Readable names of types for diagnostics: "string" rather than the mangled std::basic_string<...>.
+
+#include <string>
+#include <typeinfo>
+
+namespace qx {
+
+// The demangled name of a run-time type, or its raw name when it cannot be demangled.
+std::string DemangledName(const std::type_info& type);
+
+template <class T>
+std::string TypeName() {
+  return DemangledName(typeid(T));
+}
+
+template <>
+inline std::string TypeName<std::string>() {
+  return "string";
+}
+
+// "void(bool, int)": the name of a handler signature in the messenger's messages.
+template <class... Args>
+std::string SignatureName() {
+  std::string name = "void(";
+  bool first = true;
+  ((name += (first ? "" : ", ") + TypeName<Args>(), first = false), ...);
+  return name + ")";
+}
+
+}  // namespace qx
