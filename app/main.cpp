@@ -1,6 +1,8 @@
 // The qx program: flags, then the engine with the first scene.
 
+#include <filesystem>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,6 +11,7 @@
 #include "engine/app/HeadlessRunner.h"
 #include "engine/core/Log.h"
 #include "game/core/GameConfig.h"
+#include "game/core/GameSession.h"
 
 namespace {
 
@@ -38,6 +41,11 @@ int main(int argc, char** argv) {
   if (options.language == "en") qx::GameConfig::Language = qx::Language::EN;
 
   qx::Log::SetStderrLevel(qx::LogLevel::Warning);
+  // The session outlives the engine, so the settings the last frame wrote are saved.
+  std::optional<std::filesystem::path> dataDir;
+  if (!options.dataDir.empty()) dataDir = std::filesystem::path(options.dataDir);
+  auto session = qx::GameSession::Start(dataDir);
+  if (!session) return Fail(session.error());
   qx::EngineOptions engineOptions;
   engineOptions.headless = true;
   engineOptions.seed = options.seed;

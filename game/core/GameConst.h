@@ -203,7 +203,7 @@ struct GameConst {
   // Web addresses opened from the settings panel. The user agreement has none: an empty address.
   static constexpr std::string_view UserAgreementUrl = "";
   // The shipped address of the privacy policy; the platform configuration may name another.
-  static constexpr std::string_view PrivacyDocUrl = "https://www.melvar.com/qx/privacy.html";
+  static constexpr std::string_view PrivacyDocUrl = "https://www.melvar.com/qx/privacy-policy.html";
 
   // Bilingual texts: each call reads GameConfig::Language, the Chinese form for CN, the English otherwise.
   // Main screen and battle HUD.
