@@ -1,0 +1,166 @@
+#pragma once
+// The physics world behind PhysicsWorld: the Bullet world, one record for each Rigidbody and each
+// Collider in it, and the step with its contact events.
+//
+// Records are created when a component is enabled on an active object and told when it leaves; the
+// Bullet side is built lazily by Sync, which runs before every step and every query. Sync compares each
+// record with its component and transform (pose versions, shape versions, scale, layer, flags) and
+// rebuilds only what changed. Records whose component left are freed at the end of the next Sync, and
+// replaced shapes are kept until then, so that nothing Bullet still points at is freed early.
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include <btBulletDynamicsCommon.h>
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/physics/LayerCollisionMatrix.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/detail/BulletWorldSetup.h"
+#include "engine/physics/detail/ContactEvents.h"
+#include "engine/physics/detail/ShapeFactory.h"
+
+namespace qx {
+class Collider;
+class Rigidbody;
+class Transform;
+}  // namespace qx
+
+namespace qx::detail {
+
+enum class BodyKind { Static, Kinematic, Dynamic };
+
+// Bullet objects carry their record in the user pointer; the user index says which kind it is.
+inline constexpr int kBodyTag = 1;
+inline constexpr int kColliderTag = 2;
+
+struct BodyRecord;
+
+struct ColliderRecord {
+  Collider* collider = nullptr;  // null once the component has left
+  uint64_t order = 0;
+  BodyRecord* body = nullptr;  // the body it moves with; null while static
+  uint64_t attachGeneration = 0;
+  uint64_t seenPoseVersion = ~0ull;
+  bool moved = true;  // its transform changed since the last sync
+  glm::vec3 scale{1.0f};
+
+  BuiltShape shape;
+  uint32_t builtShapeVersion = ~0u;
+  glm::vec3 builtScale{0.0f};
+  bool builtTrigger = false;
+  bool hasBuiltShape = false;
+  bool wanted = false;  // enabled, on an active object, with a shape
+
+  // Static solids and every trigger are objects of their own in the world.
+  std::unique_ptr<btCollisionObject> object;
+  bool inWorld = false;
+  bool objectStale = true;
+  int builtLayer = -1;
+  uint64_t builtMatrixVersion = ~0ull;
+  glm::vec3 setPosition{0.0f};
+  glm::quat setRotation{1.0f, 0.0f, 0.0f, 0.0f};
+
+  // For a solid of a body: its shape frame in the body's frame, and in the body object's frame.
+  btTransform inBody = btTransform::getIdentity();
+  btTransform inBodyObject = btTransform::getIdentity();
+
+  bool OwnsObject() const { return wanted && (builtTrigger || body == nullptr); }
+};
+
+struct BodyRecord {
+  Rigidbody* rigidbody = nullptr;  // null once the component has left
+  std::unique_ptr<btRigidBody> body;
+  std::unique_ptr<btCompoundShape> compound;
+  btSphereShape placeholder{0.05f};     // the shape of a body with no solid collider; it touches nothing
+  std::vector<ColliderRecord*> solids;  // by child index of the compound; one entry for a lone shape
+  btTransform bodyFromObject = btTransform::getIdentity();  // the body frame in its object's frame
+  btVector3 unitInertia{1.0f, 1.0f, 1.0f};                  // per kilogram
+  float innerRadius = 0.0f;
+  BodyKind kind = BodyKind::Dynamic;
+  bool wanted = false;
+  bool inWorld = false;
+  bool shapeStale = true;
+  uint32_t builtSettings = ~0u;
+  int builtLayer = -1;
+  uint64_t builtMatrixVersion = ~0ull;
+  uint64_t seenPoseVersion = ~0ull;
+  glm::vec3 setPosition{0.0f};
+  glm::quat setRotation{1.0f, 0.0f, 0.0f, 0.0f};
+  glm::vec3 stepVelocity{0.0f};  // linear velocity as the step began, for the contact reports
+};
+
+class WorldImpl {
+ public:
+  WorldImpl();
+  ~WorldImpl();
+  WorldImpl(const WorldImpl&) = delete;
+  WorldImpl& operator=(const WorldImpl&) = delete;
+
+  void Add(Rigidbody& rigidbody);
+  void Remove(Rigidbody& rigidbody);
+  void Add(Collider& collider);
+  void Remove(Collider& collider);
+
+  void Sync();
+  // Sync, the gathered forces, one Bullet step, the write-back, then the contact events.
+  void Step(float seconds);
+
+  std::vector<Collider*> OverlapSphere(const glm::vec3& center, float radius, uint32_t layerMask);
+  std::vector<RaycastHit> SphereCastAll(const glm::vec3& origin, float radius, const glm::vec3& direction,
+                                        float maxDistance, uint32_t layerMask, bool includeStartOverlaps);
+
+  LayerCollisionMatrix& layers() { return layers_; }
+  btDiscreteDynamicsWorld& world() { return setup_.world; }
+
+  // The collider behind a contact: the object, and the child index Bullet gives for compounds.
+  ColliderRecord* ColliderAt(const btCollisionObject* object, int childIndex) const;
+  // Wakes the dynamic bodies whose bounds reach into the box.
+  void WakeRegion(btVector3 low, btVector3 high);
+
+  int bodiesInWorld() const;
+  int ownObjectsInWorld() const;
+
+ private:
+  struct OverlapFilter;
+
+  BodyRecord* ResolveBody(const Collider& collider) const;
+  void SyncColliderShape(ColliderRecord& record);
+  void SyncBody(BodyRecord& record);
+  void RebuildBody(BodyRecord& record);
+  void ApplySettings(BodyRecord& record);
+  void TeleportBody(BodyRecord& record);
+  void RemoveBody(BodyRecord& record);
+  void SyncOwnObject(ColliderRecord& record);
+  void RebuildOwnObject(ColliderRecord& record);
+  void RemoveOwnObject(ColliderRecord& record);
+  void FreeLeftRecords();
+  void ApplyPendingForces();
+  void WriteBack();
+  // Sync, and the bounds of moved bodies brought up to date, before a query.
+  void PrepareQuery();
+  // Kinematic bodies and static colliders under a moving body are carried silently; they need a check.
+  bool PoseDrifted(const Transform& transform, const glm::vec3& position, const glm::quat& rotation) const;
+
+  BulletWorldSetup setup_;
+  std::unique_ptr<OverlapFilter> filter_;
+  LayerCollisionMatrix layers_;
+  std::vector<std::unique_ptr<BodyRecord>> bodies_;
+  std::vector<std::unique_ptr<ColliderRecord>> colliders_;
+  std::vector<BuiltShape> retiredShapes_;
+  std::vector<std::unique_ptr<btCompoundShape>> retiredCompounds_;
+  uint64_t attachGeneration_ = 1;
+  bool carriedSilently_ = false;  // a written-back body had children
+  bool boundsLag_ = false;        // the moving bodies' bounds are still those of the step's start
+  ContactEvents contacts_;
+};
+
+// Poses between Bullet and the engine; false (and a log line) for values that are not finite.
+bool ReadPose(const Transform& transform, glm::vec3& position, glm::quat& rotation);
+btTransform ShapeWorldPose(const glm::vec3& objectPosition, const glm::quat& objectRotation,
+                           const glm::vec3& offset);
+
+}  // namespace qx::detail
