@@ -1,7 +1,8 @@
-// The qx program: flags, then the engine with the first scene.
+// The qx program: flags, then the engine with the first scene, in a window or headless.
 
 #include <filesystem>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -9,7 +10,9 @@
 #include "engine/app/CommandLine.h"
 #include "engine/app/Engine.h"
 #include "engine/app/HeadlessRunner.h"
+#include "engine/app/WindowedRunner.h"
 #include "engine/core/Log.h"
+#include "engine/render/Window.h"
 #include "game/core/GameConfig.h"
 #include "game/core/GameSession.h"
 
@@ -18,6 +21,48 @@ namespace {
 int Fail(const std::string& message) {
   std::cerr << "qx: " << message << "\n";
   return 1;
+}
+
+qx::EngineOptions EngineOptionsFor(const qx::RunOptions& options) {
+  qx::EngineOptions engineOptions;
+  engineOptions.headless = options.headless;
+  engineOptions.seed = options.seed;
+  engineOptions.dataDir = options.dataDir;
+  return engineOptions;
+}
+
+qx::Status OpenFirstScene(qx::Engine& engine, const qx::RunOptions& options) {
+  if (auto settings = engine.LoadProjectSettings(); !settings) return settings;
+  return engine.LoadScene(options.scene.empty() ? engine.firstScene() : options.scene);
+}
+
+int RunHeadless(const qx::RunOptions& options) {
+  qx::Engine engine(EngineOptionsFor(options));
+  if (auto opened = OpenFirstScene(engine, options); !opened) return Fail(opened.error());
+  if (!qx::RunHeadlessFrames(engine, options.frames.value_or(600), options.fixedFps)) {
+    return Fail(engine.lastLoadError());
+  }
+  engine.SendApplicationQuit();
+  return 0;
+}
+
+int RunInWindow(const qx::RunOptions& options) {
+  qx::WindowOptions windowOptions;
+  windowOptions.width = options.windowWidth;
+  windowOptions.height = options.windowHeight;
+  windowOptions.fullscreen = options.fullscreen;
+  auto window = qx::Window::Open(windowOptions);
+  if (!window) return Fail(window.error());
+  // The engine goes before the window: its renderer frees GL objects in the window's context.
+  qx::Engine engine(EngineOptionsFor(options));
+  if (auto opened = OpenFirstScene(engine, options); !opened) return Fail(opened.error());
+  qx::WindowedRunOptions runOptions;
+  runOptions.frames = options.frames;
+  runOptions.screenshot = options.screenshot;
+  runOptions.fixedFps = options.fixedFps;
+  if (auto ran = qx::RunWindowed(engine, *window.value(), runOptions); !ran) return Fail(ran.error());
+  engine.SendApplicationQuit();
+  return 0;
 }
 
 }  // namespace
@@ -34,8 +79,10 @@ int main(int argc, char** argv) {
     std::cout << qx::UsageText() << "\n";
     return 0;
   }
-  if (!options.headless) {
-    return Fail("this build has no window yet; run it with --headless");
+  if (options.headless && !options.screenshot.empty()) {
+    return Fail(
+        "--screenshot needs a window; leave out --headless (SDL_VIDEODRIVER=offscreen runs without a "
+        "display)");
   }
   if (options.language == "cn") qx::GameConfig::Language = qx::Language::CN;
   if (options.language == "en") qx::GameConfig::Language = qx::Language::EN;
@@ -46,16 +93,5 @@ int main(int argc, char** argv) {
   if (!options.dataDir.empty()) dataDir = std::filesystem::path(options.dataDir);
   auto session = qx::GameSession::Start(dataDir);
   if (!session) return Fail(session.error());
-  qx::EngineOptions engineOptions;
-  engineOptions.headless = true;
-  engineOptions.seed = options.seed;
-  engineOptions.dataDir = options.dataDir;
-  qx::Engine engine(engineOptions);
-  if (auto settings = engine.LoadProjectSettings(); !settings) return Fail(settings.error());
-  if (auto loaded = engine.LoadScene(engine.firstScene()); !loaded) return Fail(loaded.error());
-  if (!qx::RunHeadlessFrames(engine, options.frames.value_or(600), options.fixedFps)) {
-    return Fail(engine.lastLoadError());
-  }
-  engine.SendApplicationQuit();
-  return 0;
+  return options.headless ? RunHeadless(options) : RunInWindow(options);
 }

@@ -1,6 +1,9 @@
 #include "engine/app/CommandLine.h"
 
 #include <charconv>
+#include <string_view>
+
+#include "engine/assets/Resources.h"
 
 namespace qx {
 namespace {
@@ -21,7 +24,7 @@ Result<T> ParseNumber(const std::string& flag, const std::string& text, T minimu
 
 const char* UsageText() {
   return "usage: qx [--headless] [--frames N] [--fixed-fps N] [--seed S] [--lang en|cn] [--data-dir DIR]\n"
-         "          [--window WxH] [--fullscreen] [--screenshot FILE]";
+         "          [--window WxH] [--fullscreen] [--screenshot FILE] [--scene NAME]";
 }
 
 Result<RunOptions> ParseCommandLine(const std::vector<std::string>& arguments) {
@@ -61,6 +64,15 @@ Result<RunOptions> ParseCommandLine(const std::vector<std::string>& arguments) {
       if (!value) return MakeError(value.error());
       if (value.value().empty()) return MakeError(flag + " needs a path");
       (flag == "--data-dir" ? options.dataDir : options.screenshot) = value.value();
+    } else if (flag == "--scene") {
+      auto value = next();
+      if (!value) return MakeError(value.error());
+      std::string name = value.value();
+      // The file name of a scene is accepted too: "RenderTest.scene.json" opens "RenderTest".
+      constexpr std::string_view kSceneExtension = ".scene.json";
+      if (name.ends_with(kSceneExtension)) name.resize(name.size() - kSceneExtension.size());
+      if (auto valid = Resources::ValidatePath(name); !valid) return MakeError("--scene: " + valid.error());
+      options.scene = name;
     } else if (flag == "--window") {
       auto value = next();
       if (!value) return MakeError(value.error());

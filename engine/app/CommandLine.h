@@ -21,6 +21,7 @@ struct RunOptions {
   int windowHeight = 960;
   bool fullscreen = false;
   std::string screenshot;
+  std::string scene;  // the scene to open instead of the project's first one ("RenderTest")
   bool help = false;
 };
 

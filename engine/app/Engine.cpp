@@ -47,7 +47,9 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
 }
 
 Engine::~Engine() {
-  // Objects go before the systems they are registered with.
+  // Objects go before the systems they are registered with, and with their OnDisable and OnDestroy, so
+  // whatever they registered elsewhere (messenger handlers, static instances) is taken back.
+  scene_->DestroyAll();
   scene_.reset();
   routines_.reset();
   systems_.clear();

@@ -1,0 +1,37 @@
+#include "engine/app/WindowedRunner.h"
+
+#include <chrono>
+#include <thread>
+
+#include "engine/app/Engine.h"
+#include "engine/render/Window.h"
+
+namespace qx {
+
+Status RunWindowed(Engine& engine, Window& window, const WindowedRunOptions& options) {
+  using Clock = std::chrono::steady_clock;
+  const bool capture = !options.screenshot.empty();
+  const auto frameBudget = std::chrono::duration<double>(1.0 / options.frameCap);
+  auto last = Clock::now();
+  for (int frame = 0; !options.frames || frame < *options.frames; ++frame) {
+    const auto start = Clock::now();
+    const float seconds = capture ? 1.0f / static_cast<float>(options.fixedFps)
+                                  : std::chrono::duration<float>(start - last).count();
+    last = start;
+    engine.Step(seconds);
+    if (!engine.lastLoadError().empty()) return MakeError(engine.lastLoadError());
+    const bool lastFrame = engine.quitRequested() || (options.frames && frame + 1 == *options.frames);
+    if (capture && lastFrame) {
+      if (auto written = WritePng(options.screenshot, window.ReadPixels()); !written) return written;
+    }
+    if (engine.quitRequested()) break;
+    window.Present();
+    // Without vsync, or while minimised and not drawing, nothing else holds the loop to the display.
+    if (!capture && (!window.vsync() || window.minimized())) {
+      std::this_thread::sleep_until(start + std::chrono::duration_cast<Clock::duration>(frameBudget));
+    }
+  }
+  return Ok();
+}
+
+}  // namespace qx

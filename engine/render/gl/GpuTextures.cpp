@@ -1,0 +1,98 @@
+#include "engine/render/gl/GpuTextures.h"
+
+#include <unordered_map>
+#include <vector>
+
+#include <epoxy/gl.h>
+
+#include "engine/render/Texture.h"
+
+namespace qx::detail {
+namespace {
+
+struct GpuTexture {
+  GLuint name = 0;
+  uint64_t version = 0;
+  TextureFilter filter = TextureFilter::Bilinear;
+  TextureWrap wrap = TextureWrap::Repeat;
+};
+
+struct GpuTextureState {
+  std::unordered_map<uint64_t, GpuTexture> uploaded;
+  std::vector<uint64_t> released;
+  GLuint white = 0;
+};
+
+// Never destroyed: cached Texture assets are freed during static destruction and still report here.
+GpuTextureState& State() {
+  static auto* state = new GpuTextureState;
+  return *state;
+}
+
+void ApplySampling(const Texture& texture) {
+  const bool point = texture.filter == TextureFilter::Point;
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, point ? GL_NEAREST : GL_LINEAR_MIPMAP_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, point ? GL_NEAREST : GL_LINEAR);
+  const GLint wrap = texture.wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+}
+
+}  // namespace
+
+unsigned GpuTextureName(const Texture& texture) {
+  GpuTexture& gpu = State().uploaded[texture.serial()];
+  if (gpu.name != 0 && gpu.version == texture.version() && gpu.filter == texture.filter &&
+      gpu.wrap == texture.wrap) {
+    return gpu.name;
+  }
+  if (gpu.name == 0) glGenTextures(1, &gpu.name);
+  glBindTexture(GL_TEXTURE_2D, gpu.name);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.width(), texture.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+               texture.pixels().data());
+  glGenerateMipmap(GL_TEXTURE_2D);
+  ApplySampling(texture);
+  gpu.version = texture.version();
+  gpu.filter = texture.filter;
+  gpu.wrap = texture.wrap;
+  return gpu.name;
+}
+
+unsigned GpuWhiteTexture() {
+  GLuint& white = State().white;
+  if (white == 0) {
+    const unsigned char pixel[4] = {255, 255, 255, 255};
+    glGenTextures(1, &white);
+    glBindTexture(GL_TEXTURE_2D, white);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  }
+  return white;
+}
+
+void ReleaseGpuTexture(uint64_t serial) {
+  GpuTextureState& state = State();
+  if (state.uploaded.count(serial)) state.released.push_back(serial);
+}
+
+void DeleteReleasedGpuTextures() {
+  GpuTextureState& state = State();
+  for (uint64_t serial : state.released) {
+    auto found = state.uploaded.find(serial);
+    if (found == state.uploaded.end()) continue;
+    if (found->second.name != 0) glDeleteTextures(1, &found->second.name);
+    state.uploaded.erase(found);
+  }
+  state.released.clear();
+}
+
+void ForgetAllGpuTextures() {
+  GpuTextureState& state = State();
+  state.uploaded.clear();
+  state.released.clear();
+  state.white = 0;
+}
+
+}  // namespace qx::detail

@@ -1,0 +1,119 @@
+#include "engine/ui/GlyphAtlas.h"
+
+#include <algorithm>
+
+#include "engine/render/Texture.h"
+
+namespace qx {
+
+namespace {
+// Empty pixels around each glyph, so bilinear sampling never reaches a neighbour.
+constexpr int kPadding = 1;
+constexpr int kFirstHeight = 1024;
+}  // namespace
+
+GlyphAtlas::GlyphAtlas()
+    : height_(kFirstHeight), pixels_(static_cast<size_t>(kWidth) * static_cast<size_t>(kFirstHeight) * 4, 0) {
+  for (size_t i = 0; i < pixels_.size(); i += 4) pixels_[i] = pixels_[i + 1] = pixels_[i + 2] = 255;
+  texture_ = std::make_shared<Texture>(kWidth, height_, pixels_);
+  texture_->wrap = TextureWrap::Clamp;
+  textureStale_ = false;
+}
+
+GlyphAtlas::~GlyphAtlas() = default;
+
+const std::shared_ptr<Texture>& GlyphAtlas::texture() {
+  if (textureStale_) {
+    // Our own size and byte count, so it cannot be refused.
+    (void)texture_->SetPixels(kWidth, height_, pixels_);
+    textureStale_ = false;
+  }
+  return texture_;
+}
+
+const AtlasGlyph* GlyphAtlas::Find(uint64_t key) const {
+  auto found = glyphs_.find(key);
+  return found == glyphs_.end() ? nullptr : &found->second.glyph;
+}
+
+bool GlyphAtlas::Reserve(const glm::ivec2& size, glm::ivec2& origin) {
+  const glm::ivec2 padded = size + 2 * kPadding;
+  if (shelfStart_.x + padded.x > kWidth) {
+    shelfStart_ = {0, shelfStart_.y + shelfHeight_};
+    shelfHeight_ = 0;
+  }
+  if (shelfStart_.y + padded.y > height_) return false;
+  origin = shelfStart_ + kPadding;
+  shelfStart_.x += padded.x;
+  shelfHeight_ = std::max(shelfHeight_, padded.y);
+  return true;
+}
+
+void GlyphAtlas::Grow() {
+  // Rows are kept bottom first, so the old rows stay where they are and only their v changes.
+  height_ *= 2;
+  const size_t oldSize = pixels_.size();
+  pixels_.resize(static_cast<size_t>(kWidth) * static_cast<size_t>(height_) * 4, 0);
+  for (size_t i = oldSize; i < pixels_.size(); i += 4) pixels_[i] = pixels_[i + 1] = pixels_[i + 2] = 255;
+  RecomputeTexCoords();
+  textureStale_ = true;
+  ++generation_;
+}
+
+void GlyphAtlas::Restart() {
+  glyphs_.clear();
+  for (size_t i = 3; i < pixels_.size(); i += 4) pixels_[i] = 0;
+  shelfStart_ = {0, 0};
+  shelfHeight_ = 0;
+  textureStale_ = true;
+  ++generation_;
+}
+
+void GlyphAtlas::RecomputeTexCoords() {
+  const glm::vec2 extent(static_cast<float>(kWidth), static_cast<float>(height_));
+  for (auto& [key, slot] : glyphs_) {
+    slot.glyph.uvMin = glm::vec2(slot.origin) / extent;
+    slot.glyph.uvMax = glm::vec2(slot.origin + slot.glyph.size) / extent;
+  }
+}
+
+const AtlasGlyph* GlyphAtlas::Place(uint64_t key, const glm::ivec2& size, const glm::ivec2& bearing,
+                                    const std::vector<uint8_t>& coverage) {
+  if (size.x < 0 || size.y < 0 ||
+      coverage.size() != static_cast<size_t>(size.x) * static_cast<size_t>(size.y)) {
+    return nullptr;
+  }
+  if (size.x + 2 * kPadding > kWidth || size.y + 2 * kPadding > kMaxHeight) return nullptr;
+  glm::ivec2 origin(0);
+  if (size.x > 0 && size.y > 0) {
+    while (!Reserve(size, origin)) {
+      if (height_ < kMaxHeight) {
+        Grow();
+      } else if (!glyphs_.empty()) {
+        Restart();
+      } else {
+        return nullptr;
+      }
+    }
+    for (int row = 0; row < size.y; ++row) {
+      // Bitmaps come top row first; the atlas keeps the bottom row first.
+      const size_t atlasRow = static_cast<size_t>(origin.y + size.y - 1 - row);
+      for (int column = 0; column < size.x; ++column) {
+        const size_t pixel = (atlasRow * kWidth + static_cast<size_t>(origin.x + column)) * 4;
+        pixels_[pixel + 3] =
+            coverage[static_cast<size_t>(row) * static_cast<size_t>(size.x) + static_cast<size_t>(column)];
+      }
+    }
+    textureStale_ = true;
+  }
+  Slot& slot = glyphs_[key];
+  slot.origin = origin;
+  slot.glyph.size = size;
+  slot.glyph.bearing = bearing;
+  const glm::vec2 extent(static_cast<float>(kWidth), static_cast<float>(height_));
+  slot.glyph.uvMin = glm::vec2(origin) / extent;
+  slot.glyph.uvMax = glm::vec2(origin + size) / extent;
+  return &slot.glyph;
+}
+
+}  // namespace qx

@@ -1,0 +1,44 @@
+#include "engine/ui/Image.h"
+
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/render/Material.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/UIMesh.h"
+
+namespace qx {
+
+QX_REGISTER_COMPONENT(Image) {
+  type.Field("sprite", &Image::sprite)
+      .Field("color", &Image::color)
+      .Field("material", &Image::material)
+      .Field("raycastTarget", &Image::raycastTarget)
+      .Field("imageType", &Image::type)
+      .Field("fillMethod", &Image::fillMethod)
+      .Field("fillOrigin", &Image::fillOrigin)
+      .Field("fillAmount", &Image::fillAmount)
+      .Field("fillClockwise", &Image::fillClockwise)
+      .Field("preserveAspect", &Image::preserveAspect);
+}
+
+void Image::SetNativeSize() {
+  if (!sprite) return;
+  RectTransform& rect = rectTransform();
+  rect.SetPlacement(rect.anchorMin(), rect.anchorMin(), sprite->size(), rect.anchoredPosition());
+}
+
+void Image::PopulateMesh(UIMesh& mesh) {
+  RectTransform& rectangle = rectTransform();
+  Rect area = rectangle.rect();
+  if (preserveAspect && sprite) area = FitAspect(area, rectangle.pivot(), sprite->size());
+  const UVRect uv = sprite ? UVRect{sprite->uvMin(), sprite->uvMax()} : UVRect{};
+  if (type == ImageType::Filled) {
+    AddFilledImage(mesh, area, uv, color, {fillMethod, fillOrigin, fillAmount, fillClockwise});
+  } else {
+    AddSimpleImage(mesh, area, uv, color);
+  }
+}
+
+std::shared_ptr<Texture> Image::mainTexture() const { return sprite ? sprite->texture() : nullptr; }
+
+}  // namespace qx

@@ -1,0 +1,42 @@
+#pragma once
+// Private to the UI: draws a frame's UI draw list with OpenGL 3.3 core over what the 3D renderer drew.
+// Needs the window's context current for its whole life.
+
+#include <cstdint>
+#include <memory>
+
+#include "engine/core/Result.h"
+
+namespace qx {
+class UIDrawList;
+}
+
+namespace qx::detail {
+
+class GlProgram;
+
+class CanvasRenderer {
+ public:
+  // `contextId` is the window's; GL objects are deleted only while that context lives.
+  static Result<std::unique_ptr<CanvasRenderer>> Create(uint64_t contextId);
+  ~CanvasRenderer();
+  CanvasRenderer(const CanvasRenderer&) = delete;
+  CanvasRenderer& operator=(const CanvasRenderer&) = delete;
+
+  uint64_t contextId() const { return contextId_; }
+  void Draw(const UIDrawList& list, int width, int height);
+  // The context went away: drop the GL names without calling GL.
+  void Forget();
+
+ private:
+  CanvasRenderer() = default;
+  Status Init();
+
+  uint64_t contextId_ = 0;
+  std::unique_ptr<GlProgram> program_;
+  unsigned vao_ = 0;
+  unsigned vertexBuffer_ = 0;
+  unsigned indexBuffer_ = 0;
+};
+
+}  // namespace qx::detail
