@@ -18,7 +18,7 @@ constexpr int kMaxFlushRounds = 64;
 Scene::Scene(RoutineScheduler& routines) : routines_(routines) {}
 
 Scene::~Scene() {
-  // Teardown of the whole engine: no lifecycle calls, just release everything.
+  // Whatever is left (the engine has destroyed everything with its lifecycle calls) goes without calls.
   routines_.StopAll();
   components_.clear();
   roots_.clear();
@@ -224,6 +224,18 @@ void Scene::Clear() {
   const std::vector<Object*> roots = roots_;
   for (Object* root : roots) {
     if (!root->dontDestroyOnLoad_ && !root->destroying_) {
+      MarkDestroying(*root);
+      destroyQueue_.push_back(root->handle_);
+    }
+  }
+  timedDestroys_.clear();
+  FlushDestroyed();
+}
+
+void Scene::DestroyAll() {
+  const std::vector<Object*> roots = roots_;
+  for (Object* root : roots) {
+    if (!root->destroying_) {
       MarkDestroying(*root);
       destroyQueue_.push_back(root->handle_);
     }

@@ -55,6 +55,8 @@ class Scene {
   void DontDestroyOnLoad(Object* object);
   // Destroys every object not marked to survive, at once and with their lifecycle calls.
   void Clear();
+  // Destroys every object, survivors too, with their lifecycle calls: the end of the run.
+  void DestroyAll();
 
   Object* FindWithTag(std::string_view tag) const;
   std::vector<Object*> FindObjectsWithTag(std::string_view tag) const;

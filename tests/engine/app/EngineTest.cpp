@@ -89,6 +89,18 @@ TEST_F(EngineTest, SceneReloadBuildsTheFileAgainAndKeepsSurvivors) {
   Resources::SetRoot(QX_DEFAULT_ASSETS_DIR);
 }
 
+TEST(EngineLifetimeTest, TheEndOfTheRunDestroysEverythingWithItsCalls) {
+  Journal().clear();
+  {
+    Engine engine;
+    Object& kept = engine.scene().CreateObject("Kept");
+    kept.AddComponent<CallRecorder>();
+    engine.scene().DontDestroyOnLoad(&kept);
+    engine.Step(0.02f);
+  }
+  EXPECT_THAT(Journal(), ::testing::IsSupersetOf({"Kept.OnDisable", "Kept.OnDestroy"}));
+}
+
 TEST_F(EngineTest, TheShippedProjectLoadsItsFirstScene) {
   ASSERT_TRUE(engine().LoadProjectSettings().ok());
   ASSERT_TRUE(engine().LoadScene(engine().firstScene()).ok()) << engine().lastLoadError();
@@ -119,7 +131,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(CommandLineValues, ReadsNumbersAndSizes) {
   auto parsed = ParseCommandLine({"--headless", "--frames", "12", "--window", "800x600", "--seed", "42"});
-  ASSERT_TRUE(parsed.ok());
+  ASSERT_TRUE(parsed.ok()) << parsed.error();
   EXPECT_TRUE(parsed->headless);
   EXPECT_EQ(parsed->frames, 12);
   EXPECT_EQ(parsed->windowWidth, 800);
