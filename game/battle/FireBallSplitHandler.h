@@ -1,0 +1,24 @@
+#pragma once
+// A fire shell that splits into small bombs at its first contact with a non-shell.
+// The cannon adds it to a shell of a matching record and calls Init; its contact behaviour comes with
+// the shell behaviours, until then the shell flies as a plain one.
+
+#include <optional>
+
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "game/battle/BallHitEffect.h"
+#include "game/core/CannonData.h"
+
+namespace qx {
+
+class FireBallSplitHandler : public Component {
+ public:
+  std::optional<CannonData> cannonData;
+  Ref<BallHitEffect> hitEffect;
+  bool triggered = false;
+
+  void Init(const CannonData& data);
+};
+
+}  // namespace qx
