@@ -11,7 +11,7 @@ namespace qx {
 class Object;
 
 struct TakeOutOfPlayOptions {
-  bool retag = true;  // the laser leaves the tag as it is
+  bool retag = true;  // re-tag "Untagged" so nothing that looks for obstacles handles it again
   // Seconds until the block is destroyed; none when the caller destroys it itself.
   std::optional<float> destroyAfter = 0.0f;
 };

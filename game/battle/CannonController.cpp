@@ -30,6 +30,7 @@
 #include "game/core/GameConst.h"
 #include "game/core/GameUtils.h"
 #include "game/core/HapticFeedback.h"
+#include "game/ui/AmmoDisplay.h"
 #include "game/ui/GameUI.h"
 
 namespace qx {
@@ -108,6 +109,8 @@ void CannonController::Update() {
 }
 
 void CannonController::TickContinuousFire() {
+  // A sub-level won earlier in this frame takes no more shots.
+  if (!GameUI::Instance || GameUI::Instance->state != GameState::Playing) return;
   continuousFireTimer += Time::deltaTime();
   if (continuousFireTimer < continuousFireInterval) return;
   // What the frame gathered beyond the interval is dropped, so slow frames fire fewer shots.
@@ -141,13 +144,23 @@ void CannonController::OnSuperFireReady(bool ready) {
   isSuperFireReady = ready;
 }
 
-void CannonController::AddExtraBalls(int n) { noOfExtraballs += n; }
+void CannonController::AddExtraBalls(int n) {
+  noOfExtraballs += n;
+  if (AmmoDisplay* hud = AmmoDisplay::Instance) hud->UpdateExtraAmmonCount(noOfExtraballs);
+}
 
-void CannonController::AddBalls(int n) { noOfBalls += n; }
+void CannonController::AddBalls(int n) {
+  noOfBalls += n;
+  if (AmmoDisplay* hud = AmmoDisplay::Instance) hud->UpdateAmmonCount(noOfBalls);
+}
 
 void CannonController::ConsumeBall() {
   noOfBalls -= 1;
   if (noOfExtraballs > 0) noOfExtraballs -= 1;
+  if (AmmoDisplay* hud = AmmoDisplay::Instance) {
+    hud->UpdateAmmonCount(noOfBalls);
+    hud->UpdateExtraAmmonCount(noOfExtraballs);
+  }
 }
 
 void CannonController::AimAtPointer() {

@@ -1,7 +1,7 @@
 #pragma once
-// An electrostatic shell that pushes what stays inside its trigger.
-// The cannon adds it to a shell of a matching record and calls Init; its contact behaviour comes with
-// the shell behaviours, until then the shell flies as a plain one.
+// The arc shell: every physics step, each block inside the shell's trigger is driven along the shell's
+// flight at ArcForce, whatever its mass; glass blocks inside shatter and TNT blocks explode. The cannon
+// adds it to a shell of a matching record and calls Init.
 
 #include <optional>
 
@@ -14,10 +14,12 @@ namespace qx {
 
 class ElectrostaticArcHandler : public Component {
  public:
-  std::optional<CannonData> cannonData;
+  std::optional<CannonData> cannonData;  // ArcForce
   Ref<BallHitEffect> hitEffect;
 
   void Init(const CannonData& data);
+
+  void OnTriggerStay(Collider& other) override;
 };
 
 }  // namespace qx

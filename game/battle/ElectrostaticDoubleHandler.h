@@ -1,7 +1,7 @@
 #pragma once
-// An electrostatic shell whose arc pushes what enters its trigger.
-// The cannon adds it to a shell of a matching record and calls Init; its contact behaviour comes with
-// the shell behaviours, until then the shell flies as a plain one.
+// The double shell: each block that enters the shell's trigger takes half the shell's velocity; glass
+// blocks shatter and TNT blocks explode as they enter. The cannon adds it to a shell of a matching
+// record and calls Init; it reads nothing of the record.
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
@@ -14,6 +14,8 @@ class ElectrostaticDoubleHandler : public Component {
   Ref<BallHitEffect> hitEffect;
 
   void Init();
+
+  void OnTriggerEnter(Collider& other) override;
 };
 
 }  // namespace qx

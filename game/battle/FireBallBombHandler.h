@@ -1,7 +1,7 @@
 #pragma once
-// A fire shell that blasts at every contact.
-// The cannon adds it to a shell of a matching record and calls Init; its contact behaviour comes with
-// the shell behaviours, until then the shell flies as a plain one.
+// A fire shell that blasts at every contact, bounces and other shells included: it pushes every body
+// within BombRadius, whatever its tag, and breaks or sets off the glass and TNT blocks there. It is
+// never used up; it flies on and blasts again.
 
 #include <optional>
 
@@ -14,10 +14,12 @@ namespace qx {
 
 class FireBallBombHandler : public Component {
  public:
-  std::optional<CannonData> cannonData;
-  Ref<BallHitEffect> hitEffect;
+  std::optional<CannonData> cannonData;  // BombForce, BombRadius
+  Ref<BallHitEffect> hitEffect;          // none: the blast still happens, without effect and sound
 
   void Init(const CannonData& data);
+
+  void OnCollisionEnter(const Collision& collision) override;
 };
 
 }  // namespace qx

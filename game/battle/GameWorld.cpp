@@ -19,6 +19,7 @@
 #include "game/battle/ObstacleWake.h"
 #include "game/core/GameConfig.h"
 #include "game/core/GameUtils.h"
+#include "game/ui/AmmoDisplay.h"
 #include "game/ui/GameUI.h"
 
 namespace qx {
@@ -169,6 +170,7 @@ Status GameWorld::LoadLevel(int level, int subLevel, int extraBalls) {
   if (CannonController* cannon = PlayerCtrl()) {
     cannon->MaxNoOfBalls = root.GetComponent<NoOfBalls>()->noOfBalls;
     cannon->noOfBalls = cannon->MaxNoOfBalls;
+    if (AmmoDisplay* hud = AmmoDisplay::Instance) hud->UpdateAmmonCount(cannon->noOfBalls);
     cannon->AddExtraBalls(extraBalls);
   }
   RegisterObstacles(root);
@@ -271,7 +273,11 @@ Routine GameWorld::ContinueGame() {
   for (int shells = 1; shells <= GameConfig::ContinueBallCount; ++shells) {
     co_await Wait(kContinueBallInterval);
     if (!self) co_return;
-    if (CannonController* cannon = self->PlayerCtrl()) cannon->noOfBalls = shells;
+    if (CannonController* cannon = self->PlayerCtrl()) {
+      cannon->noOfBalls = shells;
+      // The icons follow each refilled shell, as they follow each shot.
+      if (AmmoDisplay* hud = AmmoDisplay::Instance) hud->UpdateAmmonCount(shells);
+    }
   }
   if (CannonController* cannon = self->PlayerCtrl()) cannon->start = true;
 }

@@ -36,9 +36,11 @@ def generate():
     ball_text = text_with_shadow("BallText", "X5", 0.5, (0, 0, 0))
     ball_text.setdefault("components", []).append(
         {"type": "Animation", "clip": warning, "playAutomatically": False})
-    counter = node("Counter", (0, 2.2, 0),
+    # Just above the turret: the camera looks down from close behind, so anything higher stands over the
+    # stage on the screen.
+    counter = node("Counter", (0, 1.6, 0),
                    components=[{"type": "Animation", "clip": pulse, "playAutomatically": False}],
-                   children=[ball_text, text_with_shadow("ExtraText", "+0 Bonus", 0.3, (0, -0.6, 0), active=False)])
+                   children=[ball_text, text_with_shadow("ExtraText", "+0 Bonus", 0.3, (0, 0.5, 0), active=False)])
     controller = {
         "type": "CannonController",
         "MaxNoOfBalls": 5, "noOfBalls": 5, "noOfExtraballs": 0,

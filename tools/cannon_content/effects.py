@@ -2,10 +2,11 @@
 name. Shells are spheres with a rigid body and a sphere collider, tagged "Ball"; effects are small
 particle systems that the code which creates them also destroys."""
 
-from .nodes import lit_material, node
+from .nodes import clip, lit_material, mesh_part, node, scale_curves
 
 EFFECT_DIR = "Effects/RawArts/pp/"
 MATERIAL_DIR = "Effects/Materials/"
+CLIP_DIR = "Effects/Clips/"
 
 WHITE = (1, 1, 1, 1)
 
@@ -31,6 +32,12 @@ for number, kind in _SHELL_KINDS.items():
     # Heavier cannons fire slightly bigger shells; a few sizes keep the barrels' spacing clear.
     size = 0.5 if number <= 7 else (0.55 if number <= 13 else 0.6)
     SHELLS[f"effects_{number:02d}"] = (size, 2.5, kind)
+# The electrostatic shells act on the blocks inside a trigger around them (radius before the shell's
+# scale; the solid sphere's is 0.5).
+ELECTROSTATIC_KINDS = ("Arc", "Adsorption", "Double")
+ELECTROSTATIC_SHELLS = {f"effects_{number:02d}" for number, kind in _SHELL_KINDS.items()
+                        if kind in ELECTROSTATIC_KINDS}
+TRIGGER_RADIUS = 1.5
 SHELLS["effects_FireSun_01"] = (0.3, 1.0, "Split")      # the split shell's small bomb
 SHELLS["effects_SF_01_02"] = (1.2, 75.0, "Noraml")      # the big super shell
 SHELLS["effects_SF_02_02"] = (0.4, 2.5, "Double")       # a shotgun pellet
@@ -38,9 +45,16 @@ SHELLS["effects_SF_04_02"] = (1.0, 5.0, "BlackHole")    # the black hole; the su
 _SHELL_COLOURS["BlackHole"] = rgba(0.05, 0.0, 0.1)
 
 
+# Particle looks, written by tools/gen_battle_scene.py: an additive glow, an additive four-point glint and
+# a soft smoke puff.
+GLOW = MATERIAL_DIR + "Particle_Glow"
+SPARK = MATERIAL_DIR + "Particle_Spark"
+PUFF = MATERIAL_DIR + "Particle_Smoke"
+
+
 def particles(color, end_color=None, burst=0, rate=0.0, looping=False, lifetime=(0.3, 0.6), speed=(2.0, 4.0),
               size=(0.2, 0.35), shape="Sphere", radius=0.1, angle=25.0, gravity=0.0, duration=1.0,
-              space="World", size_end=0.2):
+              space="World", size_end=0.2, material=GLOW):
     system = {
         "type": "ParticleSystem", "duration": duration, "looping": looping, "playOnAwake": True,
         "startLifetime": list(lifetime), "startSpeed": list(speed), "startSize": list(size),
@@ -52,12 +66,47 @@ def particles(color, end_color=None, burst=0, rate=0.0, looping=False, lifetime=
     }
     if burst:
         system["bursts"] = [{"time": 0.0, "count": burst}]
+    if material:
+        system["material"] = material
     return system
 
 
 def muzzle(color):
-    return particles(color, burst=28, lifetime=(0.15, 0.35), speed=(3.0, 7.0), size=(0.2, 0.4), shape="Cone",
-                     angle=20.0)
+    return particles(color, burst=28, lifetime=(0.12, 0.3), speed=(3.0, 8.0), size=(0.3, 0.6), shape="Cone",
+                     angle=18.0, size_end=0.1)
+
+
+def smoke(count=14, color=(0.85, 0.85, 0.85, 0.55), speed=(0.6, 1.6), size=(0.5, 0.9), lifetime=(0.7, 1.2),
+          shape="Cone", angle=30.0, rise=-0.06, radius=0.15):
+    """Puffs that drift out, swell and fade, lifted a little as warm smoke is."""
+    return particles(color, burst=count, lifetime=lifetime, speed=speed, size=size, shape=shape, angle=angle,
+                     radius=radius, gravity=rise, size_end=2.2, material=PUFF)
+
+
+def sparks(color, count=16, speed=(4.0, 9.0)):
+    """Glints thrown out and falling."""
+    return particles(color, burst=count, lifetime=(0.35, 0.7), speed=speed, size=(0.12, 0.22), gravity=1.2,
+                     size_end=0.4, material=SPARK)
+
+
+def fired(color):
+    """A muzzle: the flash along the barrel and a puff of smoke after it."""
+    return [muzzle(color), smoke()]
+
+
+def struck(color, count=40, speed=(2.5, 6.0), size=(0.25, 0.5)):
+    """A hit: a burst of glow with glints flying out of it."""
+    return [hit(color, count, speed, size), sparks(color, count=max(8, count // 3))]
+
+
+def blast():
+    """The TNT block's explosion: a fireball that cools from yellow to red, glints thrown high and a dark
+    cloud that rises after it."""
+    fireball = particles(FIRE_HOT, end_color=rgba(0.9, 0.15, 0.05, 0.0), burst=70, lifetime=(0.35, 0.7),
+                         speed=(2.5, 7.0), size=(0.8, 1.5), size_end=0.3)
+    cloud = smoke(count=24, color=(0.32, 0.3, 0.3, 0.7), speed=(1.0, 3.0), size=(1.0, 1.6), lifetime=(1.0, 1.8),
+                  shape="Sphere", rise=-0.15, radius=0.4)
+    return [fireball, sparks(FIRE_HOT, count=40, speed=(6.0, 12.0)), cloud]
 
 
 def attach(color):
@@ -82,42 +131,73 @@ GOLD = rgba(1.0, 0.85, 0.3)
 SMOKE = rgba(0.7, 0.7, 0.7, 0.8)
 
 EFFECTS = {
-    "effects_FireMuzzle_01": muzzle(FIRE),
-    "effects_FireMuzzle_02": muzzle(FIRE_HOT),
-    "effects_IceMuzzle": muzzle(ICE),
-    "effects_LightingMuzzle_01": muzzle(ARC),
-    "effects_LightingMuzzle_02": muzzle(ARC_TEAL),
+    "effects_FireMuzzle_01": fired(FIRE),
+    "effects_FireMuzzle_02": fired(FIRE_HOT),
+    "effects_IceMuzzle": fired(ICE),
+    "effects_LightingMuzzle_01": fired(ARC),
+    "effects_LightingMuzzle_02": fired(ARC_TEAL),
     "effects_Ice_Attach_01": attach(ICE),
     "effects_Fire_Attach_01": attach(FIRE),
     "effects_Fire_Attach_02": attach(FIRE_HOT),
     "effects_Lighting_Attach_01": attach(ARC),
     "effects_Lighting_Attach_02": attach(ARC_TEAL),
-    "effects_IceHit": hit(ICE),
-    "effects_TNT": hit(FIRE, count=90, speed=(4.0, 9.0), size=(0.4, 0.8)),
-    "effects_LightingHit_01": hit(ARC),
-    "effects_LightingHit_02": hit(ARC_TEAL),
-    "effects_FireHit_02": hit(FIRE_HOT, count=60),
+    "effects_IceHit": struck(ICE),
+    "effects_TNT": blast(),
+    "effects_LightingHit_01": struck(ARC),
+    "effects_LightingHit_02": struck(ARC_TEAL),
+    "effects_FireHit_02": struck(FIRE_HOT, count=60),
     "effects_FireSun_02": hit(FIRE_HOT, count=30, speed=(2.0, 4.0)),
     "effects_SF_00_01": aura(GOLD),
     "effects_SF_00_02": aura(ARC_TEAL),
     "effects_SF_00_03": aura(rgba(1.0, 0.4, 0.2)),
-    "effects_born_01": hit(SMOKE, count=50, speed=(1.5, 3.0), size=(0.4, 0.7)),
+    "effects_born_01": smoke(count=30, color=SMOKE, speed=(1.5, 3.0), size=(0.4, 0.7), shape="Sphere"),
     "effects_born_02": hit(GOLD, count=80, speed=(2.0, 5.0), size=(0.3, 0.6)),
     "effects_SF_01_01": muzzle(GOLD),
-    "effects_SF_01_03": hit(GOLD, count=80, speed=(4.0, 8.0), size=(0.4, 0.8)),
+    "effects_SF_01_03": struck(GOLD, count=80, speed=(4.0, 8.0), size=(0.4, 0.8)),
     "effects_SF_02_01": muzzle(FIRE_HOT),
     "effects_SF_02_03": hit(FIRE_HOT, count=25),
-    "effects_SF_03_01": muzzle(ARC_TEAL),
     "effects_SF_03_03": hit(ARC_TEAL, count=50),
 }
 
 
+# The laser's muzzle also draws its beam: a glowing cylinder along the muzzle's forward axis, as long as
+# the laser reaches, that flares and thins away while the blocks it took go.
+LASER_MUZZLE = "effects_SF_03_01"
+LASER_REACH = 100.0
+LASER_BEAM_WIDTH = 0.8
+LASER_BEAM_CLIP = CLIP_DIR + LASER_MUZZLE + "_Beam"
+LASER_BEAM_MATERIAL = MATERIAL_DIR + "LaserBeam"
+
+
+def laser_beam_material():
+    return {"shader": "unlit", "color": list(rgba(0.45, 1.0, 0.95, 0.85)), "transparent": True,
+            "blend": "additive"}
+
+
+def laser_beam_clip():
+    keys = [(0.0, LASER_BEAM_WIDTH), (0.1, LASER_BEAM_WIDTH * 1.5), (0.5, 0.0)]
+    curves = [curve for curve in scale_curves("Beam", keys) if not curve["property"].endswith(".y")]
+    return clip("effects_SF_03_01_Beam", curves)
+
+
+def laser_muzzle():
+    # A cylinder stands along +Y; turned a quarter about X it lies along +Z, starting at the muzzle.
+    beam = mesh_part("Beam", "Cylinder", LASER_BEAM_MATERIAL, position=(0, 0, LASER_REACH / 2),
+                     rotation=(90, 0, 0), scale=(LASER_BEAM_WIDTH, LASER_REACH, LASER_BEAM_WIDTH))
+    animation = {"type": "Animation", "clip": LASER_BEAM_CLIP, "playAutomatically": True,
+                 "clips": [LASER_BEAM_CLIP]}
+    return node(LASER_MUZZLE, components=[muzzle(ARC_TEAL), animation], children=[beam])
+
+
 def shell(name, size, mass, kind):
-    return node(name, scale=(size, size, size), tag="Ball", components=[
+    components = [
         {"type": "Rigidbody", "mass": mass},
         {"type": "SphereCollider"},
         {"type": "MeshRenderer", "mesh": "Sphere", "material": MATERIAL_DIR + "Shell_" + kind},
-    ])
+    ]
+    if name in ELECTROSTATIC_SHELLS:
+        components.append({"type": "SphereCollider", "isTrigger": True, "radius": TRIGGER_RADIUS})
+    return node(name, scale=(size, size, size), tag="Ball", components=components)
 
 
 def generate():
@@ -127,5 +207,9 @@ def generate():
     for name, (size, mass, kind) in SHELLS.items():
         files[f"{EFFECT_DIR}{name}.json"] = shell(name, size, mass, kind)
     for name, system in EFFECTS.items():
-        files[f"{EFFECT_DIR}{name}.json"] = node(name, components=[system])
+        # An effect of several layers is one object with a particle system for each.
+        files[f"{EFFECT_DIR}{name}.json"] = node(name, components=system if isinstance(system, list) else [system])
+    files[f"{EFFECT_DIR}{LASER_MUZZLE}.json"] = laser_muzzle()
+    files[f"{LASER_BEAM_MATERIAL}.mat.json"] = laser_beam_material()
+    files[f"{LASER_BEAM_CLIP}.anim.json"] = laser_beam_clip()
     return files
