@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Generates the UI toolkit's gallery: its sprites and materials under assets/UIAssets/Gallery/ and the
 scene assets/UIGallery.scene.json that shows every widget (texts in both languages, colour tags, buttons,
-a hold control, simple, grey and filled images, a masked scrolling list, line and grid layouts, and a
-tutorial spotlight). Sprites are white shapes to be tinted (panel, button, circle, ring) and two coloured
+a hold control, simple, grey and filled images, a masked scrolling list, line and grid layouts, a
+tutorial spotlight, and a turret model inside the UI, drawn by a canvas camera between the gallery's
+canvas and the spotlight's). Sprites are white shapes to be tinted (panel, button, circle, ring) and two coloured
 icons (diamond, star), drawn from their outlines with 4 x 4 samples a pixel for smooth edges.
 Deterministic: the same script writes the same bytes. Run from anywhere: python3 tools/gen_ui_gallery.py"""
 
@@ -274,6 +275,32 @@ def grid():
                 children=cells)
 
 
+# The turret stands on the "UI" layer, as the cannon shop puts its models: drawn only by the canvas
+# camera, which draws after the canvases of its sorting order (the gallery's, 0) and before those above
+# (the spotlight's, 10).
+UI_LAYER_MASK = 1 << 5
+TURRET = "Turrets/Cannon_01"
+
+
+def on_ui_layer(tree):
+    """A copy of an object tree with every node on the "UI" layer."""
+    copy = dict(tree)
+    copy["layer"] = "UI"
+    if "children" in tree:
+        copy["children"] = [on_ui_layer(child) for child in tree["children"]]
+    return copy
+
+
+def turret_stand():
+    with open(os.path.join(ASSETS, TURRET + ".json"), encoding="utf-8") as source:
+        model = on_ui_layer(json.load(source))
+    # Canvas units a model unit, and a three-quarter view from above with the barrel to the right.
+    model["transform"] = {"position": [0, 0, 0], "rotation": [20, 130, 0], "scale": [85, 85, 85]}
+    point = node("ModelPoint", rect((0.5, 0), (0.5, 0), pos=(-25, 45), size=(0, 0)), children=[model])
+    return node("TurretStand", rect((0.5, 1), (0.5, 1), (0.5, 1), (0, -950), (320, 230)),
+                image("Panel", [0.2, 0.22, 0.3, 1]), children=[point])
+
+
 def gallery():
     canvas = node(
         "Canvas",
@@ -293,14 +320,19 @@ def gallery():
             node("Paragraph", rect((1, 1), (1, 1), (1, 1), (-30, -770), (320, 150)),
                  text("如果你想一直使用这个大炮,可以去商店购买。 The text wraps inside its box.", 24,
                       [0.9, 0.9, 0.9, 1], "UpperLeft", lineSpacing=1.1)),
+            turret_stand(),
         ])
+    models = {"name": "UICamera", "components": [
+        {"type": "Camera", "clearFlags": "Depth", "cullingMask": UI_LAYER_MASK, "canvasSortingOrder": 0}]}
+    light = {"name": "Directional Light", "transform": {"rotation": [50, -30, 0]},
+             "components": [{"type": "Light", "color": [1, 0.96, 0.9, 1], "intensity": 1}]}
     guide = node(
         "GuideCanvas",
         {"type": "CanvasScaler", "referenceResolution": [720, 1280], "matchWidthOrHeight": 0},
         {"type": "Canvas", "sortingOrder": 10},
         children=[node("Spotlight", rect((0, 0), (1, 1), size=(0, 0)),
                        image(None, [0, 0, 0, 0.45], material=SPOTLIGHT_MATERIAL))])
-    write_json(os.path.join(ASSETS, "UIGallery.scene.json"), {"objects": [canvas, guide]})
+    write_json(os.path.join(ASSETS, "UIGallery.scene.json"), {"objects": [canvas, guide, models, light]})
 
 
 def main():

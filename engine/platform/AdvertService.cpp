@@ -81,12 +81,34 @@ void AdvertService::ShowRewardedVideo() {
                                                                          : "close only"}});
   Queue(1, "onRewardedVideoAdOpened");
   Queue(1, "onRewardedVideoAdStarted");
-  Queue(completionFrames_, "onRewardedVideoAdEnded");
+  const bool presented =
+      Present({AdvertFormat::RewardedVideo, kPresentedSeconds, false},
+              [outcome](AdvertService& service, AdvertViewEnd end) {
+                const bool watched = end == AdvertViewEnd::WatchedToEnd;
+                service.log_.Append("rewardedVideoClosed", {{"watchedToEnd", watched ? "true" : "false"}});
+                service.QueueRewardedEnd(watched ? outcome : RewardedOutcome::CloseOnly, 1, watched);
+              });
+  if (!presented) QueueRewardedEnd(outcome, completionFrames_, true);
+}
+
+void AdvertService::QueueRewardedEnd(RewardedOutcome outcome, int framesFromNow, bool ended) {
+  if (ended) Queue(framesFromNow, "onRewardedVideoAdEnded");
   if (outcome == RewardedOutcome::RewardThenClose)
-    Queue(completionFrames_, "onRewardedVideoAdRewarded", PlacementPayload());
-  Queue(completionFrames_, "onRewardedVideoAdClosed");
+    Queue(framesFromNow, "onRewardedVideoAdRewarded", PlacementPayload());
+  Queue(framesFromNow, "onRewardedVideoAdClosed");
   if (outcome == RewardedOutcome::CloseThenReward)
-    Queue(completionFrames_, "onRewardedVideoAdRewarded", PlacementPayload());
+    Queue(framesFromNow, "onRewardedVideoAdRewarded", PlacementPayload());
+}
+
+bool AdvertService::Present(const AdvertPresentation& presentation,
+                            std::function<void(AdvertService&, AdvertViewEnd)> finish) {
+  const std::shared_ptr<AdvertPresenter> presenter = presenter_.lock();
+  if (!presenter) return false;
+  return presenter->Present(presentation, [service = std::weak_ptr<AdvertService*>(lifeline_),
+                                           finish = std::move(finish)](AdvertViewEnd end) {
+    // Queued like every callback, so the receiver hears of the close on a later frame.
+    if (const auto alive = service.lock()) finish(**alive, end);
+  });
 }
 
 void AdvertService::LoadInterstitial() {
@@ -118,7 +140,10 @@ void AdvertService::ShowInterstitial() {
   }
   log_.Append("showInterstitial", {{"outcome", "close"}});
   Queue(1, "onInterstitialAdOpened");
-  Queue(completionFrames_, "onInterstitialAdClosed");
+  const bool presented =
+      Present({AdvertFormat::Interstitial, kPresentedSeconds, true},
+              [](AdvertService& service, AdvertViewEnd) { service.Queue(1, "onInterstitialAdClosed"); });
+  if (!presented) Queue(completionFrames_, "onInterstitialAdClosed");
 }
 
 void AdvertService::ValidateIntegration() {

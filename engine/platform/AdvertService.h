@@ -2,15 +2,20 @@
 // Stand-in advert network, in process. It answers the game's requests the way a mediation SDK does: by
 // named callbacks with a JSON text payload, always on a later frame (never inside the request), to the
 // one receiver that registered itself. Outcomes are scripted per request for tests; a normal run plays
-// every video to its end and rewards it.
+// every video to its end and rewards it. With a presenter installed (in a window) an advert that shows
+// stays up until the user closes it: closed after its countdown it ends as scripted, closed early it
+// only closes.
 
 #include <cstdint>
 #include <deque>
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/platform/AdvertPresenter.h"
 #include "engine/platform/JsonLinesLog.h"
 #include "engine/platform/SecretKey.h"
 
@@ -39,9 +44,14 @@ class AdvertService {
  public:
   // 1.5 s at 60 frames a second: long enough to notice, short for a headless run.
   static constexpr int kDefaultCompletionFrames = 90;
+  // How long a presented video or interstitial counts down.
+  static constexpr float kPresentedSeconds = 5.0f;
 
   // Calls are recorded to adverts.jsonl there; an empty directory records nothing.
   explicit AdvertService(const std::filesystem::path& logDirectory = {}, JsonLinesLog::Clock clock = {});
+  // Presenters hold callbacks into the service that must not follow a copy.
+  AdvertService(const AdvertService&) = delete;
+  AdvertService& operator=(const AdvertService&) = delete;
 
   // The key is checked for its form and then dropped: the stand-in needs none, and a key kept is a key
   // that can leak. Only the listed units ("rewardedvideo", "interstitial") are served.
@@ -59,6 +69,10 @@ class AdvertService {
   void SetReceiver(AdvertReceiver* receiver) { receiver_ = receiver; }
   // Only when it is the registered one, so a late unregistration cannot drop its successor.
   void ClearReceiver(const AdvertReceiver* receiver);
+
+  // Held weakly: a presenter that has gone (its window closed) leaves the automatic behaviour.
+  void SetPresenter(std::weak_ptr<AdvertPresenter> presenter) { presenter_ = std::move(presenter); }
+  bool hasPresenter() const { return !presenter_.expired(); }
 
   // Called by the engine once per frame: delivers every callback due by this frame, in request order.
   void Pump();
@@ -89,9 +103,17 @@ class AdvertService {
              bool makesInterstitialReady = false);
   bool HasUnit(std::string_view unit) const;
   void Deliver(const Pending& callback);
+  // The end of a rewarded video that showed: `ended` when it ran to its end.
+  void QueueRewardedEnd(RewardedOutcome outcome, int framesFromNow, bool ended);
+  // Hands the advert to the presenter; false when there is none or it cannot show it now.
+  bool Present(const AdvertPresentation& presentation,
+               std::function<void(AdvertService&, AdvertViewEnd)> finish);
 
   JsonLinesLog log_;
   AdvertReceiver* receiver_ = nullptr;
+  std::weak_ptr<AdvertPresenter> presenter_;
+  // What a presenter's callback holds: it reaches this service only while the service lives.
+  std::shared_ptr<AdvertService*> lifeline_ = std::make_shared<AdvertService*>(this);
   std::vector<std::string> adUnits_;
   std::deque<Pending> queue_;
   std::deque<RewardedOutcome> rewardedScript_;

@@ -37,7 +37,8 @@ QX_REGISTER_COMPONENT(Camera) {
       .Field("clearFlags", &Camera::clearFlags)
       .Field("backgroundColor", &Camera::backgroundColor)
       .Field("depth", &Camera::depth)
-      .Field("cullingMask", &Camera::cullingMask);
+      .Field("cullingMask", &Camera::cullingMask)
+      .Field("canvasSortingOrder", &Camera::canvasSortingOrder);
 }
 
 Camera* Camera::main() {
@@ -50,6 +51,36 @@ Camera* Camera::main() {
 
 const std::vector<Camera*>& Camera::allCameras() { return EnabledList<Camera>::Items(); }
 
+namespace {
+
+std::vector<const Camera*> CamerasOf(const Scene& scene, bool canvasCameras) {
+  std::vector<const Camera*> cameras;
+  for (const Camera* camera : EnabledList<Camera>::Items()) {
+    if (&camera->object().scene() == &scene && camera->isCanvasCamera() == canvasCameras)
+      cameras.push_back(camera);
+  }
+  return cameras;
+}
+
+}  // namespace
+
+std::vector<const Camera*> Camera::SceneCamerasInDrawOrder(const Scene& scene) {
+  std::vector<const Camera*> cameras = CamerasOf(scene, false);
+  std::stable_sort(cameras.begin(), cameras.end(),
+                   [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+  return cameras;
+}
+
+std::vector<const Camera*> Camera::CanvasCamerasInDrawOrder(const Scene& scene) {
+  std::vector<const Camera*> cameras = CamerasOf(scene, true);
+  std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) {
+    if (*a->canvasSortingOrder != *b->canvasSortingOrder)
+      return *a->canvasSortingOrder < *b->canvasSortingOrder;
+    return a->depth < b->depth;
+  });
+  return cameras;
+}
+
 Camera::~Camera() { EnabledList<Camera>::Remove(this); }
 void Camera::OnEnable() { EnabledList<Camera>::Add(this); }
 void Camera::OnDisable() { EnabledList<Camera>::Remove(this); }
@@ -58,19 +89,37 @@ int Camera::pixelWidth() const { return Screen::width(); }
 int Camera::pixelHeight() const { return Screen::height(); }
 float Camera::aspect() const { return static_cast<float>(pixelWidth()) / static_cast<float>(pixelHeight()); }
 
+glm::vec3 Camera::viewPosition() const {
+  if (!isCanvasCamera()) return transform().position();
+  return {static_cast<float>(pixelWidth()) * 0.5f, static_cast<float>(pixelHeight()) * 0.5f,
+          -UsableFarPlane(*this)};
+}
+
+glm::vec3 Camera::viewForward() const {
+  return isCanvasCamera() ? glm::vec3(0.0f, 0.0f, 1.0f) : transform().forward();
+}
+
 glm::mat4 Camera::worldToCameraMatrix() const {
+  // Our world is left-handed with the camera looking along +Z; OpenGL's eye space looks down -Z.
+  const glm::mat4 flipZ = glm::scale(glm::mat4(1.0f), glm::vec3(1.0f, 1.0f, -1.0f));
+  if (isCanvasCamera()) return flipZ;
   const glm::mat4 pose =
       glm::translate(glm::mat4(1.0f), transform().position()) * glm::mat4_cast(transform().rotation());
-  // Our world is left-handed with the camera looking along +Z; OpenGL's eye space looks down -Z.
-  return glm::scale(glm::mat4(1.0f), glm::vec3(1.0f, 1.0f, -1.0f)) * glm::inverse(pose);
+  return flipZ * glm::inverse(pose);
 }
 
 glm::mat4 Camera::projectionMatrix() const {
+  if (isCanvasCamera()) {
+    const float reach = UsableFarPlane(*this);
+    return glm::ortho(0.0f, static_cast<float>(pixelWidth()), 0.0f, static_cast<float>(pixelHeight()), -reach,
+                      reach);
+  }
   return glm::perspective(glm::radians(UsableFieldOfView(*this)), aspect(), UsableNearPlane(*this),
                           UsableFarPlane(*this));
 }
 
 glm::vec3 Camera::WorldToScreenPoint(const glm::vec3& world) const {
+  if (isCanvasCamera()) return {world.x, world.y, world.z - viewPosition().z};
   const glm::vec4 eye = worldToCameraMatrix() * glm::vec4(world, 1.0f);
   const float depthAhead = -eye.z;
   const glm::vec2 half = HalfExtentsAtUnitDepth(*this);
@@ -82,6 +131,7 @@ glm::vec3 Camera::WorldToScreenPoint(const glm::vec3& world) const {
 }
 
 glm::vec3 Camera::ScreenToWorldPoint(const glm::vec3& screen) const {
+  if (isCanvasCamera()) return {screen.x, screen.y, screen.z + viewPosition().z};
   const glm::vec2 ndc{screen.x / static_cast<float>(pixelWidth()) * 2.0f - 1.0f,
                       screen.y / static_cast<float>(pixelHeight()) * 2.0f - 1.0f};
   const glm::vec2 half = HalfExtentsAtUnitDepth(*this);
@@ -90,12 +140,18 @@ glm::vec3 Camera::ScreenToWorldPoint(const glm::vec3& screen) const {
 }
 
 float Camera::PixelsPerUnitAt(float depth) const {
+  if (isCanvasCamera()) return 1.0f;
   return static_cast<float>(pixelHeight()) /
          (2.0f * HalfExtentsAtUnitDepth(*this).y * std::max(depth, 1e-4f));
 }
 
 Ray Camera::ScreenPointToRay(const glm::vec2& screen) const {
   Ray ray;
+  if (isCanvasCamera()) {
+    ray.origin = ScreenToWorldPoint({screen, 0.0f});
+    ray.direction = viewForward();
+    return ray;
+  }
   ray.origin = ScreenToWorldPoint({screen, UsableNearPlane(*this)});
   ray.direction = glm::normalize(ScreenToWorldPoint({screen, 1.0f}) - transform().position());
   return ray;

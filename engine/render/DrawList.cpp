@@ -118,8 +118,8 @@ void DrawList::Build(const Camera& camera) {
   particleSystems_.clear();
   texts_.clear();
 
-  const glm::vec3 eye = camera.transform().position();
-  const glm::vec3 forward = camera.transform().forward();
+  const glm::vec3 eye = camera.viewPosition();
+  const glm::vec3 forward = camera.viewForward();
   std::vector<DrawItem> items;
   std::vector<const MeshRenderer*> meshes;
   auto add = [&](DrawKind kind, const Renderer& renderer, const Material* fallback, int mesh, size_t source) {

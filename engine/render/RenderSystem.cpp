@@ -39,4 +39,11 @@ void RenderSystem::Render() {
   lastFrame_ = renderer_->stats();
 }
 
+void RenderSystem::DrawCanvasCamera(const Camera& camera) {
+  const Window* window = Window::Current();
+  if (!renderer_ || !window || renderer_->contextId() != window->contextId()) return;
+  renderer_->DrawCanvasCamera(engine_.scene(), camera, Screen::width(), Screen::height());
+  lastFrame_ = renderer_->stats();
+}
+
 }  // namespace qx

@@ -9,6 +9,8 @@
 
 namespace qx {
 
+class Camera;
+
 namespace detail {
 class GlRenderer;
 }
@@ -24,6 +26,9 @@ class RenderSystem : public EngineSystem {
   ~RenderSystem() override;
 
   void Render() override;
+  // Draws a canvas camera over what is drawn so far (the UI calls it between its canvases); nothing
+  // before the renderer has started in the current window.
+  void DrawCanvasCamera(const Camera& camera);
   const RenderStats& lastFrame() const { return lastFrame_; }
   // False after the GL renderer failed to start (its error is in the log); nothing is drawn then.
   bool healthy() const { return !failed_; }

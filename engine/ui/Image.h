@@ -12,11 +12,6 @@ namespace qx {
 
 class Sprite;
 
-// The inline namespace keeps this component's symbols apart from those of engine/render's pixel buffer,
-// which is also called qx::Image; callers still write qx::Image. Include this header rather than
-// forward-declaring the class.
-inline namespace ui {
-
 class Image : public Graphic {
  public:
   std::shared_ptr<Sprite> sprite;
@@ -34,5 +29,4 @@ class Image : public Graphic {
   std::shared_ptr<Texture> mainTexture() const override;
 };
 
-}  // namespace ui
 }  // namespace qx

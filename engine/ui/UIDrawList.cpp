@@ -2,6 +2,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasWalk.h"
@@ -34,8 +35,9 @@ UIDrawBatch BatchFor(const Graphic& graphic, const std::shared_ptr<Texture>& tex
 }
 
 bool SameState(const UIDrawBatch& a, const UIDrawBatch& b) {
-  return a.texture == b.texture && a.look == b.look && a.materialColor == b.materialColor &&
-         a.spotlightCenter == b.spotlightCenter && a.spotlightRadius == b.spotlightRadius && a.clip == b.clip;
+  return a.camera == b.camera && a.texture == b.texture && a.look == b.look &&
+         a.materialColor == b.materialColor && a.spotlightCenter == b.spotlightCenter &&
+         a.spotlightRadius == b.spotlightRadius && a.clip == b.clip;
 }
 
 }  // namespace
@@ -54,7 +56,20 @@ void UIDrawList::BuildOnce(const Scene& scene) {
   indices_.clear();
   batches_.clear();
   UIMesh mesh;
+  const std::vector<const Camera*> cameras = Camera::CanvasCamerasInDrawOrder(scene);
+  auto nextCamera = cameras.begin();
+  // Cameras of orders below `order`, all that are left without one.
+  const auto addCamerasBelow = [&](std::optional<int> order) {
+    for (; nextCamera != cameras.end() && (!order || *(*nextCamera)->canvasSortingOrder < *order);
+         ++nextCamera) {
+      UIDrawBatch batch;
+      batch.camera = *nextCamera;
+      batch.firstIndex = indices_.size();
+      batches_.push_back(batch);
+    }
+  };
   for (Canvas* canvas : Canvas::RootCanvasesInDrawOrder(scene)) {
+    addCamerasBelow(canvas->sortingOrder);
     const glm::mat4 toCanvas = canvas->transform().worldToLocalMatrix();
     ForEachDrawnGraphic(*canvas, [&](const DrawnGraphic& drawn) {
       if (!drawn.visible) return;
@@ -82,6 +97,7 @@ void UIDrawList::BuildOnce(const Scene& scene) {
       batches_.back().indexCount = indices_.size() - batches_.back().firstIndex;
     });
   }
+  addCamerasBelow(std::nullopt);
 }
 
 }  // namespace qx

@@ -1,7 +1,9 @@
 #pragma once
 // What the canvases draw in a frame, back to front: every visible graphic's triangles in screen pixels,
-// grouped into batches that share a texture, a material look and a clip rectangle. Needs no GL, so the
-// order, the clipping and the batching are tested headless.
+// grouped into batches that share a texture, a material look and a clip rectangle. Canvas cameras (see
+// Camera.h) take their place in between as batches of their own: a camera comes after every root
+// canvas of its canvasSortingOrder or lower, so its models cover those canvases and the canvases above
+// cover the models. Needs no GL, so the order, the clipping and the batching are tested headless.
 
 #include <cstdint>
 #include <memory>
@@ -15,6 +17,7 @@
 
 namespace qx {
 
+class Camera;
 class Scene;
 class Texture;
 
@@ -34,6 +37,8 @@ struct UIDrawBatch {
   glm::vec2 spotlightCenter{0.0f};
   float spotlightRadius = 0.0f;
   std::optional<Rect> clip;  // screen pixels
+  // Set: this canvas camera draws here, and the batch has no triangles. Valid for the frame it was built.
+  const Camera* camera = nullptr;
   size_t firstIndex = 0;
   size_t indexCount = 0;
 };

@@ -3,6 +3,7 @@
 #include "engine/app/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Window.h"
 #include "engine/ui/Canvas.h"
@@ -63,7 +64,10 @@ void UISystem::Render() {
     renderer_ = std::move(made.value());
   }
   drawList_.Build(engine_.scene());
-  renderer_->Draw(drawList_, Screen::width(), Screen::height());
+  RenderSystem* render = engine_.GetSystem<RenderSystem>();
+  renderer_->Draw(drawList_, Screen::width(), Screen::height(), [render](const Camera& camera) {
+    if (render) render->DrawCanvasCamera(camera);
+  });
 }
 
 }  // namespace qx

@@ -2,7 +2,7 @@
 // The UI's place in the frame. Before the pointer events of a frame and again after LateUpdate, every
 // root canvas is fitted to the screen and laid out (rectangles and layout groups); in between the
 // pointer's frame is turned into UI notifications. In a window the canvases are drawn after the 3D
-// scene, back to front.
+// scene, back to front, with the canvas cameras' 3D models in between (see UIDrawList.h).
 
 #include <memory>
 

@@ -144,6 +144,26 @@ GlRenderer::~GlRenderer() {
 void GlRenderer::DrawFrame(const Scene& scene, int width, int height) {
   stats_ = RenderStats{};
   DeleteReleasedGpuTextures();
+  BeginPass(scene, width, height);
+  const std::vector<const Camera*> cameras = Camera::SceneCamerasInDrawOrder(scene);
+  if (cameras.empty()) {
+    glDepthMask(GL_TRUE);
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  }
+  for (const Camera* camera : cameras) DrawCamera(*camera);
+  EndPass();
+  stats_.cameras = static_cast<int>(cameras.size());
+}
+
+void GlRenderer::DrawCanvasCamera(const Scene& scene, const Camera& camera, int width, int height) {
+  BeginPass(scene, width, height);
+  DrawCamera(camera);
+  EndPass();
+  ++stats_.cameras;
+}
+
+void GlRenderer::BeginPass(const Scene& scene, int width, int height) {
   glViewport(0, 0, width, height);
   // Every built-in mesh is wound clockwise seen from outside (see PrimitiveMeshes.h).
   glFrontFace(GL_CW);
@@ -154,24 +174,12 @@ void GlRenderer::DrawFrame(const Scene& scene, int width, int height) {
   toLight_ = light ? -light->transform().forward() : glm::vec3(0.0f, 1.0f, 0.0f);
   lightColor_ = light ? glm::vec3(light->color) * light->intensity : glm::vec3(0.0f);
   ambient_ = light ? glm::vec3(light->ambientColor) : glm::vec3(0.45f, 0.47f, 0.52f);
+}
 
-  std::vector<const Camera*> cameras;
-  for (const Camera* camera : EnabledList<Camera>::Items()) {
-    if (&camera->object().scene() == &scene) cameras.push_back(camera);
-  }
-  std::stable_sort(cameras.begin(), cameras.end(),
-                   [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
-  if (cameras.empty()) {
-    glDepthMask(GL_TRUE);
-    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  }
-  for (const Camera* camera : cameras) DrawCamera(*camera);
-
+void GlRenderer::EndPass() {
   glBindVertexArray(0);
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
-  stats_.cameras = static_cast<int>(cameras.size());
 }
 
 void GlRenderer::DrawCamera(const Camera& camera) {
@@ -188,9 +196,10 @@ void GlRenderer::DrawCamera(const Camera& camera) {
       break;
   }
   viewProjection_ = camera.projectionMatrix() * camera.worldToCameraMatrix();
-  cameraPosition_ = camera.transform().position();
-  cameraRight_ = camera.transform().right();
-  cameraUp_ = camera.transform().up();
+  cameraPosition_ = camera.viewPosition();
+  // A canvas camera faces the screen whatever its transform.
+  cameraRight_ = camera.isCanvasCamera() ? glm::vec3(1.0f, 0.0f, 0.0f) : camera.transform().right();
+  cameraUp_ = camera.isCanvasCamera() ? glm::vec3(0.0f, 1.0f, 0.0f) : camera.transform().up();
   camera_ = &camera;
 
   list_.Build(camera);

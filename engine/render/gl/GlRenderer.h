@@ -32,8 +32,11 @@ class GlRenderer {
   GlRenderer(const GlRenderer&) = delete;
   GlRenderer& operator=(const GlRenderer&) = delete;
 
-  // Draws every enabled camera of the scene, lowest depth first, into a width x height viewport.
+  // Draws the scene's cameras of the 3D scene, lowest depth first, into a width x height viewport.
   void DrawFrame(const Scene& scene, int width, int height);
+  // Draws one canvas camera over what is drawn so far; the UI calls it between canvases. It adds to the
+  // stats of the frame.
+  void DrawCanvasCamera(const Scene& scene, const Camera& camera, int width, int height);
   const RenderStats& stats() const { return stats_; }
   uint64_t contextId() const { return contextId_; }
 
@@ -47,6 +50,9 @@ class GlRenderer {
 
   GlRenderer() = default;
   Status Init();
+  // GL state and the scene's light for a run of cameras, and the state left for others after it.
+  void BeginPass(const Scene& scene, int width, int height);
+  void EndPass();
   void DrawCamera(const Camera& camera);
   void DrawMeshes(const DrawBatch& batch);
   void DrawParticles(const DrawBatch& batch);

@@ -94,53 +94,82 @@ void CanvasRenderer::Forget() {
   vao_ = vertexBuffer_ = indexBuffer_ = 0;
 }
 
-void CanvasRenderer::Draw(const UIDrawList& list, int width, int height) {
+void CanvasRenderer::Draw(const UIDrawList& list, int width, int height,
+                          const std::function<void(const Camera&)>& drawCamera) {
   if (list.batches().empty()) return;
   const GLboolean depthTest = glIsEnabled(GL_DEPTH_TEST);
   const GLboolean cullFace = glIsEnabled(GL_CULL_FACE);
   const GLboolean blend = glIsEnabled(GL_BLEND);
+
+  glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.vertices().size() * sizeof(UIDrawVertex)),
+               list.vertices().data(), GL_STREAM_DRAW);
+  glBindVertexArray(vao_);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.indices().size() * sizeof(uint32_t)),
+               list.indices().data(), GL_STREAM_DRAW);
+
+  // A camera drawn in between leaves the 3D renderer's state behind; the UI's is set again after it.
+  bool uiState = false;
+  for (const UIDrawBatch& batch : list.batches()) {
+    if (batch.camera) {
+      glDisable(GL_SCISSOR_TEST);
+      drawCamera(*batch.camera);
+      uiState = false;
+      continue;
+    }
+    if (!uiState) {
+      UseUIState(width, height);
+      uiState = true;
+    }
+    DrawBatch(batch);
+  }
+
+  glDisable(GL_SCISSOR_TEST);
+  glBindVertexArray(0);
+  if (depthTest)
+    glEnable(GL_DEPTH_TEST);
+  else
+    glDisable(GL_DEPTH_TEST);
+  if (cullFace)
+    glEnable(GL_CULL_FACE);
+  else
+    glDisable(GL_CULL_FACE);
+  if (blend)
+    glEnable(GL_BLEND);
+  else
+    glDisable(GL_BLEND);
+}
+
+void CanvasRenderer::UseUIState(int width, int height) {
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glViewport(0, 0, width, height);
-
   program_->Use();
   program_->Set("uProjection", glm::ortho(0.0f, static_cast<float>(width), 0.0f, static_cast<float>(height)));
   program_->Set("uTexture", 0);
   glActiveTexture(GL_TEXTURE0);
-
   glBindVertexArray(vao_);
-  glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.vertices().size() * sizeof(UIDrawVertex)),
-               list.vertices().data(), GL_STREAM_DRAW);
-  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.indices().size() * sizeof(uint32_t)),
-               list.indices().data(), GL_STREAM_DRAW);
+}
 
-  for (const UIDrawBatch& batch : list.batches()) {
-    if (batch.clip) {
-      glEnable(GL_SCISSOR_TEST);
-      const glm::ivec2 lo = glm::ivec2(glm::floor(batch.clip->min));
-      const glm::ivec2 hi = glm::ivec2(glm::ceil(batch.clip->max()));
-      glScissor(lo.x, lo.y, std::max(0, hi.x - lo.x), std::max(0, hi.y - lo.y));
-    } else {
-      glDisable(GL_SCISSOR_TEST);
-    }
-    glBindTexture(GL_TEXTURE_2D, batch.texture ? GpuTextureName(*batch.texture) : GpuWhiteTexture());
-    program_->Set("uMaterialColor", batch.materialColor);
-    program_->Set("uLook", static_cast<int>(batch.look));
-    program_->Set("uCenter", batch.spotlightCenter);
-    program_->Set("uRadius", batch.spotlightRadius);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
-                   reinterpret_cast<const void*>(batch.firstIndex * sizeof(uint32_t)));
+void CanvasRenderer::DrawBatch(const UIDrawBatch& batch) {
+  if (batch.clip) {
+    glEnable(GL_SCISSOR_TEST);
+    const glm::ivec2 lo = glm::ivec2(glm::floor(batch.clip->min));
+    const glm::ivec2 hi = glm::ivec2(glm::ceil(batch.clip->max()));
+    glScissor(lo.x, lo.y, std::max(0, hi.x - lo.x), std::max(0, hi.y - lo.y));
+  } else {
+    glDisable(GL_SCISSOR_TEST);
   }
-
-  glDisable(GL_SCISSOR_TEST);
-  glBindVertexArray(0);
-  if (depthTest) glEnable(GL_DEPTH_TEST);
-  if (cullFace) glEnable(GL_CULL_FACE);
-  if (!blend) glDisable(GL_BLEND);
+  glBindTexture(GL_TEXTURE_2D, batch.texture ? GpuTextureName(*batch.texture) : GpuWhiteTexture());
+  program_->Set("uMaterialColor", batch.materialColor);
+  program_->Set("uLook", static_cast<int>(batch.look));
+  program_->Set("uCenter", batch.spotlightCenter);
+  program_->Set("uRadius", batch.spotlightRadius);
+  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
+                 reinterpret_cast<const void*>(batch.firstIndex * sizeof(uint32_t)));
 }
 
 }  // namespace qx::detail

@@ -3,13 +3,16 @@
 // Needs the window's context current for its whole life.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "engine/core/Result.h"
 
 namespace qx {
+class Camera;
 class UIDrawList;
-}
+struct UIDrawBatch;
+}  // namespace qx
 
 namespace qx::detail {
 
@@ -24,13 +27,17 @@ class CanvasRenderer {
   CanvasRenderer& operator=(const CanvasRenderer&) = delete;
 
   uint64_t contextId() const { return contextId_; }
-  void Draw(const UIDrawList& list, int width, int height);
+  // `drawCamera` draws the list's canvas cameras where they stand in it.
+  void Draw(const UIDrawList& list, int width, int height,
+            const std::function<void(const Camera&)>& drawCamera);
   // The context went away: drop the GL names without calling GL.
   void Forget();
 
  private:
   CanvasRenderer() = default;
   Status Init();
+  void UseUIState(int width, int height);
+  void DrawBatch(const UIDrawBatch& batch);
 
   uint64_t contextId_ = 0;
   std::unique_ptr<GlProgram> program_;

@@ -1,5 +1,10 @@
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
+#include "engine/core/Tags.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HoldButton.h"
@@ -9,6 +14,7 @@
 #include "engine/ui/Shadow.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UIDrawList.h"
 #include "tests/engine/ui/UIFixture.h"
 
 namespace qx::test {
@@ -48,6 +54,26 @@ TEST_F(GallerySceneTest, HoldsEveryWidget) {
   EXPECT_EQ(On<Image>("Canvas/Images/Radial/Fill")->type, ImageType::Filled);
   EXPECT_EQ(On<Image>("GuideCanvas/Spotlight")->material->shader(), "UI/Spotlight");
   EXPECT_NE(On<Text>("Canvas/Chinese")->text.find("超级技能解锁"), std::string::npos);
+}
+
+TEST_F(GallerySceneTest, TheTurretIsOnTheUILayerAndDrawnBetweenTheCanvases) {
+  const int uiLayer = LayerMask::NameToLayer("UI");
+  const auto renderers =
+      scene().Find("Canvas/TurretStand/ModelPoint")->GetComponentsInChildren<MeshRenderer>();
+  ASSERT_FALSE(renderers.empty());
+  for (const MeshRenderer* renderer : renderers) EXPECT_EQ(renderer->object().layer(), uiLayer);
+  auto* camera = On<Camera>("UICamera");
+  ASSERT_TRUE(camera && camera->isCanvasCamera());
+  EXPECT_EQ(camera->cullingMask, 1u << uiLayer);
+
+  UIDrawList list;
+  list.Build(scene());
+  const auto& batches = list.batches();
+  const auto at = std::find_if(batches.begin(), batches.end(), [](const UIDrawBatch& b) { return b.camera; });
+  ASSERT_NE(at, batches.end());
+  EXPECT_EQ(at->camera, camera);
+  EXPECT_NE(at, batches.begin()) << "over the gallery's canvas";
+  EXPECT_EQ(batches.back().look, UILook::Spotlight) << "under the spotlight's darkening";
 }
 
 TEST_F(GallerySceneTest, OnlyTheControlUnderTheSpotlightTakesTouches) {

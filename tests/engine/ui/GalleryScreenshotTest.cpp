@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-
 #include <glm/glm.hpp>
 
 #include "engine/render/Texture.h"
@@ -25,8 +24,9 @@ struct Shot {
 
 Shot ShootGallery(const TempFolder& folder) {
   const auto file = folder / "gallery.png";
-  const test::QxRun run = test::RunQxOffscreen(folder, "--scene UIGallery --frames 30 --window 540x960 --screenshot " +
-                                                          file.string() + " --data-dir " + (folder / "data").string());
+  const test::QxRun run =
+      test::RunQxOffscreen(folder, "--scene UIGallery --frames 30 --window 540x960 --screenshot " +
+                                       file.string() + " --data-dir " + (folder / "data").string());
   Shot shot;
   shot.status = run.status;
   shot.output = run.output;
@@ -109,6 +109,15 @@ TEST_F(GalleryScreenshotTest, TextsInBothLanguagesAreDrawn) {
   EXPECT_GT(inkedPixels(125), 40) << "the English line";
   EXPECT_GT(inkedPixels(170), 40) << "the Chinese line";
   EXPECT_EQ(inkedPixels(1200), 0) << "the empty bottom of the screen";
+}
+
+TEST_F(GalleryScreenshotTest, TheTurretModelStandsOnItsPanel) {
+  const glm::vec3 panel = glm::vec3(0.2f, 0.22f, 0.3f) * 255.0f * 0.55f;  // under the darkening
+  EXPECT_LE(glm::length(glm::vec3(At(470, 1040)) - panel), 8.0f) << "the stand's panel beside the model";
+  const glm::ivec3 wood = At(370, 1108);  // the carriage
+  EXPECT_GT(wood.r - wood.b, 15) << "brown wood, not the blue-grey panel under it";
+  EXPECT_LT(Brightness(At(295, 1105)), 15) << "a black wheel";
+  EXPECT_GT(Brightness(At(355, 1040)), 50) << "the lit iron body";
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Mask.h"
@@ -100,6 +101,58 @@ TEST_F(UIDrawListTest, AShadowDrawsUnderItsGraphicAndHiddenThingsDrawNothing) {
   ExpectNear(list.vertices()[0].position - list.vertices()[4].position, {6, -6});
   EXPECT_FLOAT_EQ(list.vertices()[0].color.a, 0.5f);
   EXPECT_EQ(list.vertices()[4].color, kWhite);
+}
+
+// The shop's turrets: models over the shop canvas, under a popup above it.
+TEST_F(UIDrawListTest, CanvasCamerasDrawBetweenTheCanvasesOfTheirSortingOrder) {
+  const auto camera = [&](const std::string& name, int order, float depth = 0) {
+    auto* made = scene().CreateObject(name).AddComponent<Camera>();
+    made->canvasSortingOrder = order;
+    made->depth = depth;
+    return made;
+  };
+  Canvas& shop = MakeCanvas("Shop", {720, 1280}, 0, 5);
+  Canvas& popup = MakeCanvas("Popup", {720, 1280}, 0, 10);
+  Square(popup, "Box", {0, 0});
+  Square(shop, "Platform", {0, 0});
+  Square(*canvas_, "Background", {0, 0});  // order 0
+  MakeImage(shop, "Price", {});            // plain colour: a batch of its own
+  const Camera* above = camera("Above", 99);
+  const Camera* shopModels = camera("ShopModels", 5, 1);
+  const Camera* shopModelsFirst = camera("ShopModelsFirst", 5, 0);
+  const Camera* behind = camera("Behind", -1);
+  scene().CreateObject("Main").AddComponent<Camera>();  // the 3D scene's, drawn before the UI
+
+  const UIDrawList list = Build();
+  std::vector<const Camera*> cameras;
+  std::vector<size_t> triangles;
+  for (const UIDrawBatch& batch : list.batches()) {
+    cameras.push_back(batch.camera);
+    triangles.push_back(batch.indexCount / 3);
+    if (batch.camera) {
+      EXPECT_EQ(batch.indexCount, 0u);
+    }
+  }
+  // Behind; the background with the shop's platform, alike; the shop's price; the shop's cameras; the
+  // popup; then Above.
+  EXPECT_EQ(cameras, (std::vector<const Camera*>{behind, nullptr, nullptr, shopModelsFirst, shopModels,
+                                                 nullptr, above}));
+  EXPECT_EQ(triangles, (std::vector<size_t>{0, 4, 2, 0, 0, 2, 0}));
+}
+
+TEST_F(UIDrawListTest, AModelUnderARectangleShowsOnItThroughACanvasCamera) {
+  Image& slot = Square(*canvas_, "Slot", {-200, 300});
+  Object& model = scene().CreateObject("Model", &slot.transform());
+  model.transform().SetLocalPosition({0, 0, -30});
+  auto* camera = scene().CreateObject("Models").AddComponent<Camera>();
+  camera->canvasSortingOrder = 0;
+  LayOut();
+  const glm::vec4 clip = camera->projectionMatrix() * camera->worldToCameraMatrix() *
+                         glm::vec4(model.transform().position(), 1.0f);
+  const glm::vec2 pixel = (glm::vec2(clip) / clip.w * 0.5f + 0.5f) * glm::vec2(1080, 1920);
+  const auto corners = RectTransform::Of(slot.object()).GetWorldCorners();
+  ExpectNear(pixel, glm::vec2(corners[0] + corners[2]) * 0.5f, 1e-2f);
+  ExpectNear(pixel, {540 - 200 * 1.5f, 960 + 300 * 1.5f}, 1e-2f);
 }
 
 }  // namespace
