@@ -1,9 +1,11 @@
 // The qx program: flags, then the engine with the first scene, in a window or headless.
 
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -12,6 +14,8 @@
 #include "engine/app/HeadlessRunner.h"
 #include "engine/app/WindowedRunner.h"
 #include "engine/core/Log.h"
+#include "engine/input/InputSystem.h"
+#include "engine/input/PointerScript.h"
 #include "engine/render/Window.h"
 #include "game/core/GameConfig.h"
 #include "game/core/GameSession.h"
@@ -31,9 +35,27 @@ qx::EngineOptions EngineOptionsFor(const qx::RunOptions& options) {
   return engineOptions;
 }
 
+// Frames of the script count from the program's first frame.
+qx::Status SchedulePointerScript(qx::Engine& engine, const std::string& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return qx::MakeError("--pointer-script: cannot read \"" + file + "\"");
+  std::stringstream text;
+  text << in.rdbuf();
+  auto script = qx::ParsePointerScript(text.str(), file);
+  if (!script) return qx::MakeError("--pointer-script: " + script.error());
+  qx::InputSystem* input = engine.GetSystem<qx::InputSystem>();
+  if (!input) return qx::MakeError("--pointer-script: the engine has no input system");
+  input->Schedule(script.value());
+  return qx::Ok();
+}
+
 qx::Status OpenFirstScene(qx::Engine& engine, const qx::RunOptions& options) {
   if (auto settings = engine.LoadProjectSettings(); !settings) return settings;
-  return engine.LoadScene(options.scene.empty() ? engine.firstScene() : options.scene);
+  if (auto opened = engine.LoadScene(options.scene.empty() ? engine.firstScene() : options.scene); !opened) {
+    return opened;
+  }
+  if (options.pointerScript.empty()) return qx::Ok();
+  return SchedulePointerScript(engine, options.pointerScript);
 }
 
 int RunHeadless(const qx::RunOptions& options) {

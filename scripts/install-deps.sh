@@ -4,7 +4,7 @@
 set -eu
 
 PACKAGES="
-  build-essential cmake ninja-build pkg-config git
+  build-essential cmake ninja-build pkg-config git python3
   libbullet-dev libsdl2-dev libsdl2-mixer-dev libepoxy-dev libglm-dev
   nlohmann-json3-dev libsqlite3-dev libfreetype-dev libfontconfig-dev
   libstb-dev fonts-wqy-microhei

@@ -35,19 +35,22 @@ def render(value):
     return (to_text(value) + "\n").encode("utf-8")
 
 
-def main():
+def run(description, modules):
+    """The command line of a content generator: writes the files that `modules` generate (JSON values, or
+    bytes as they stand) below --out, or with --check names the files there that differ. Returns the exit
+    status."""
     root = Path(__file__).resolve().parent.parent
-    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser = argparse.ArgumentParser(description=description, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--out", type=Path, default=root / "assets")
     parser.add_argument("--check", action="store_true", help="compare with the files in --out, write nothing")
     args = parser.parse_args()
 
     files = {}
-    for module in (turrets, effects, cannon):
+    for module in modules:
         for path, value in module.generate().items():
             if path in files:
                 raise SystemExit(f"{path}: written twice")
-            files[path] = render(value)
+            files[path] = value if isinstance(value, bytes) else render(value)
 
     differing = []
     for relative, data in sorted(files.items()):
@@ -59,8 +62,12 @@ def main():
         path.parent.mkdir(parents=True, exist_ok=True)
         path.write_bytes(data)
     for path in differing:
-        print(f"{path}: differs from what tools/gen_cannon_content.py writes", file=sys.stderr)
+        print(f"{path}: differs from what tools/{Path(sys.argv[0]).name} writes", file=sys.stderr)
     return 1 if differing else 0
+
+
+def main():
+    return run(__doc__, (turrets, effects, cannon))
 
 
 if __name__ == "__main__":

@@ -24,7 +24,7 @@ Result<T> ParseNumber(const std::string& flag, const std::string& text, T minimu
 
 const char* UsageText() {
   return "usage: qx [--headless] [--frames N] [--fixed-fps N] [--seed S] [--lang en|cn] [--data-dir DIR]\n"
-         "          [--window WxH] [--fullscreen] [--screenshot FILE] [--scene NAME]";
+         "          [--window WxH] [--fullscreen] [--screenshot FILE] [--scene NAME] [--pointer-script FILE]";
 }
 
 Result<RunOptions> ParseCommandLine(const std::vector<std::string>& arguments) {
@@ -59,11 +59,14 @@ Result<RunOptions> ParseCommandLine(const std::vector<std::string>& arguments) {
       if (!value) return MakeError(value.error());
       if (value.value() != "en" && value.value() != "cn") return MakeError("--lang: \"" + value.value() + "\" is not en or cn");
       options.language = value.value();
-    } else if (flag == "--data-dir" || flag == "--screenshot") {
+    } else if (flag == "--data-dir" || flag == "--screenshot" || flag == "--pointer-script") {
       auto value = next();
       if (!value) return MakeError(value.error());
       if (value.value().empty()) return MakeError(flag + " needs a path");
-      (flag == "--data-dir" ? options.dataDir : options.screenshot) = value.value();
+      std::string& path = flag == "--data-dir"     ? options.dataDir
+                          : flag == "--screenshot" ? options.screenshot
+                                                   : options.pointerScript;
+      path = value.value();
     } else if (flag == "--scene") {
       auto value = next();
       if (!value) return MakeError(value.error());

@@ -22,6 +22,8 @@ struct RunOptions {
   bool fullscreen = false;
   std::string screenshot;
   std::string scene;  // the scene to open instead of the project's first one ("RenderTest")
+  // A pointer script (engine/input/PointerScript.h) played into the input system, for automation.
+  std::string pointerScript;
   bool help = false;
 };
 

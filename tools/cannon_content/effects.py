@@ -100,13 +100,13 @@ def struck(color, count=40, speed=(2.5, 6.0), size=(0.25, 0.5)):
 
 
 def blast():
-    """The TNT block's explosion: a fireball that cools from yellow to red, glints thrown high and a dark
-    cloud that rises after it."""
-    fireball = particles(FIRE_HOT, end_color=rgba(0.9, 0.15, 0.05, 0.0), burst=70, lifetime=(0.35, 0.7),
-                         speed=(2.5, 7.0), size=(0.8, 1.5), size_end=0.3)
-    cloud = smoke(count=24, color=(0.32, 0.3, 0.3, 0.7), speed=(1.0, 3.0), size=(1.0, 1.6), lifetime=(1.0, 1.8),
+    """The TNT block's explosion: a fireball that cools from yellow to red over a cloud of smoke that
+    rises after it, and glints thrown high. The cloud comes first so the fire is drawn over it."""
+    cloud = smoke(count=20, color=(0.45, 0.42, 0.4, 0.55), speed=(1.0, 2.5), size=(0.8, 1.3), lifetime=(0.9, 1.6),
                   shape="Sphere", rise=-0.15, radius=0.4)
-    return [fireball, sparks(FIRE_HOT, count=40, speed=(6.0, 12.0)), cloud]
+    fireball = particles(FIRE_HOT, end_color=rgba(1.0, 0.3, 0.05, 0.0), burst=80, lifetime=(0.3, 0.6),
+                         speed=(2.5, 7.5), size=(1.0, 1.8), size_end=0.4)
+    return [cloud, fireball, sparks(FIRE_HOT, count=40, speed=(6.0, 12.0))]
 
 
 def attach(color):

@@ -1,0 +1,77 @@
+"""The battle scene's canvas "ButtonCanvas", which holds the main UI controller GameUI: the menu panel
+with the START button and the HUD panel with the fire control, a full-screen hold area (a press anywhere
+fires toward the pointer). Named empty places wait for the widgets that other parts of the game add:
+the score and level texts and the shell icons ("AmmoDisplay")."""
+
+from cannon_content.nodes import node
+
+from . import pictures
+
+SPRITE_DIR = "UIAssets/BattlePanel/"
+START_SPRITE = SPRITE_DIR + "btn_start"
+REFERENCE = (720, 1280)
+
+# The START button's centre as a fraction of the screen, from the bottom-left corner.
+START_AT = (0.5, 0.45)
+START_SIZE = (360, 132)
+
+
+def rect(anchor_min=(0, 0), anchor_max=(1, 1), pivot=(0.5, 0.5), position=(0, 0), size=(0, 0)):
+    return {"type": "RectTransform", "anchorMin": list(anchor_min), "anchorMax": list(anchor_max),
+            "pivot": list(pivot), "anchoredPosition": list(position), "sizeDelta": list(size)}
+
+
+def ui(name, *components, children=None, active=True):
+    extra = {"layer": "UI"}
+    if not active:
+        extra["active"] = False
+    return node(name, components=list(components), children=children, **extra)
+
+
+def text(value, size, color=(1, 1, 1, 1), alignment="MiddleCenter"):
+    return {"type": "Text", "text": value, "fontSize": size, "color": list(color), "alignment": alignment,
+            "raycastTarget": False}
+
+
+def shadow(distance=3):
+    return {"type": "Shadow", "effectColor": [0.25, 0.1, 0.0, 0.6], "effectDistance": [distance, -distance]}
+
+
+def call(method, target="ButtonCanvas"):
+    return [{"target": target, "method": method}]
+
+
+def menu_panel():
+    start = ui("BtnPlay",
+               rect(START_AT, START_AT, size=START_SIZE),
+               {"type": "Image", "sprite": START_SPRITE, "color": [1, 1, 1, 1]},
+               {"type": "Button", "onClick": call("GameUI.Play")},
+               children=[ui("TextPlay", rect(position=(0, 6)), text("START", 58), shadow())])
+    level = ui("levelNoText", rect((0.5, 0.42), (0.5, 0.42), size=(600, 80)), text("", 52), shadow())
+    return ui("MenuPanel", rect(), children=[level, start])
+
+
+def hud_panel():
+    # Below every other HUD widget, so a widget on top takes its own presses.
+    fire = ui("PlayCtrlPanel",
+              rect(),
+              {"type": "Image", "color": [1, 1, 1, 0]},
+              {"type": "HoldButton", "useColorTint": False,
+               "onPointerDown": call("GameUI.OnFireTouchDown"), "onPointerUp": call("GameUI.OnFireTouchUp")})
+    score = ui("scoreText", rect((0.5, 1), (0.5, 1), (0.5, 1), (0, -60), (400, 90)), text("", 72), shadow(4))
+    ammo = ui("AmmoDisplay", rect((0.5, 0), (0.5, 0), (0.5, 0), (0, 24), (600, 64)))
+    return ui("HudPanel", rect(), children=[fire, score, ammo], active=False)
+
+
+def canvas():
+    controller = {"type": "GameUI", "menuPanel": "ButtonCanvas/MenuPanel", "hudPanel": "ButtonCanvas/HudPanel"}
+    return node("ButtonCanvas", tag="ButtonCanvas", layer="UI", components=[
+        {"type": "CanvasScaler", "referenceResolution": list(REFERENCE), "matchWidthOrHeight": 0},
+        {"type": "Canvas", "sortingOrder": 0},
+        controller,
+    ], children=[menu_panel(), hud_panel()])
+
+
+def generate():
+    return {START_SPRITE + ".png": pictures.pill_button((1.0, 0.76, 0.24), (0.98, 0.46, 0.08), (0.72, 0.26, 0.04),
+                                                          *START_SIZE)}
