@@ -96,9 +96,9 @@ def base_parts(kind, main, accent):
     raise ValueError(kind)
 
 
-def accent_parts(extras, spec, tip, top):
+def accent_parts(extras, setup, tip, top):
     """Decorations on the turret; they change the look only."""
-    length, radius, accent = spec["length"], spec["radius"], spec["accent"]
+    length, radius, accent = setup["length"], setup["radius"], setup["accent"]
     parts = []
     for extra in extras:
         if extra == "coils":
@@ -128,24 +128,24 @@ def accent_parts(extras, spec, tip, top):
     return parts
 
 
-def turret(cannon, spec):
+def turret(cannon, setup):
     ball_count, muzzle_count = catalogue.FIRING[cannon]
     barrels_count = max(ball_count, muzzle_count)
     layout = BARREL_LAYOUTS[barrels_count]
-    length, radius = spec["length"], spec["radius"]
+    length, radius = setup["length"], setup["radius"]
     tip = BARREL_START + length
     barrels = []
     for i, (x, y) in enumerate(layout):
         flare = []
-        if "flare" in spec["extras"]:
-            flare.append(mesh_part("Flare", "Cylinder", material(spec["accent"]), (0, 0.5, 0), (1.5, 0.08, 1.5)))
-        barrels.append(mesh_part(f"Barrel_{i + 1}", "Cylinder", material(spec["main"]),
+        if "flare" in setup["extras"]:
+            flare.append(mesh_part("Flare", "Cylinder", material(setup["accent"]), (0, 0.5, 0), (1.5, 0.08, 1.5)))
+        barrels.append(mesh_part(f"Barrel_{i + 1}", "Cylinder", material(setup["main"]),
                                  (x, y, BARREL_START + length / 2), (radius * 2, length, radius * 2), (90, 0, 0),
                                  children=flare))
     top = max(y for _, y in layout) + radius
-    children = [mesh_part("Body", spec["body"], material(spec["main"]), scale=(0.8, 0.8, 0.8)),
+    children = [mesh_part("Body", setup["body"], material(setup["main"]), scale=(0.8, 0.8, 0.8)),
                 node("Barrels", children=barrels)]
-    children += accent_parts(spec["extras"], spec, tip, top)
+    children += accent_parts(setup["extras"], setup, tip, top)
 
     main_x, main_y = layout[0]
     children.append(point("ef_01", (main_x, main_y, tip + SHELL_CLEARANCE)))
@@ -160,9 +160,9 @@ def turret(cannon, spec):
     return children
 
 
-def clips_of(cannon, spec):
+def clips_of(cannon, setup):
     """The model's clips by name: fire (the barrels recoil), appear and, for some, leave."""
-    recoil = round(0.12 * spec["length"], 3)
+    recoil = round(0.12 * setup["length"], 3)
     clips = {
         catalogue.FIRE_CLIP: clip(catalogue.FIRE_CLIP, [curve("Turret/Barrels", "localPosition.z",
                                                              [(0, 0), (0.05, -recoil), (0.3, 0)])]),
@@ -181,9 +181,9 @@ def clips_of(cannon, spec):
     return clips
 
 
-def model(cannon, spec, clip_paths):
-    parts, height = base_parts(spec["base"], spec["main"], spec["accent"])
-    turret_node = node("Turret", (0, height, 0), children=turret(cannon, spec))
+def model(cannon, setup, clip_paths):
+    parts, height = base_parts(setup["base"], setup["main"], setup["accent"])
+    turret_node = node("Turret", (0, height, 0), children=turret(cannon, setup))
     animation = {"type": "Animation", "clips": clip_paths, "playAutomatically": False}
     return node(cannon, components=[animation], children=parts + [turret_node])
 
@@ -192,12 +192,12 @@ def generate():
     files = {}
     for name, color in PALETTE.items():
         files[f"{MATERIAL_DIR}{name}.mat.json"] = lit_material(color, 0.55 if name in ("Gold", "Copper", "Bronze") else 0.3)
-    for cannon, spec in MODELS.items():
-        clips = clips_of(cannon, spec)
+    for cannon, setup in MODELS.items():
+        clips = clips_of(cannon, setup)
         paths = []
         for clip_name, value in clips.items():
             path = f"{CLIP_DIR}{cannon}/{clip_name}"
             files[path + ".anim.json"] = value
             paths.append(path)
-        files[f"Turrets/{cannon}.json"] = model(cannon, spec, paths)
+        files[f"Turrets/{cannon}.json"] = model(cannon, setup, paths)
     return files

@@ -17,15 +17,15 @@ void PutChunk(Bytes& bytes, const char* tag, const Bytes& body) {
   if (body.size() % 2) bytes.push_back(0);
 }
 
-Bytes FmtBody(const WavSpec& spec) {
+Bytes FmtBody(const WavSpec& setup) {
   Bytes fmt;
-  const uint16_t blockAlign = uint16_t(spec.channels * spec.bitsPerSample / 8);
-  PutLe(fmt, spec.encoding, 2);
-  PutLe(fmt, spec.channels, 2);
-  PutLe(fmt, spec.sampleRate, 4);
-  PutLe(fmt, uint64_t(spec.sampleRate) * blockAlign, 4);
+  const uint16_t blockAlign = uint16_t(setup.channels * setup.bitsPerSample / 8);
+  PutLe(fmt, setup.encoding, 2);
+  PutLe(fmt, setup.channels, 2);
+  PutLe(fmt, setup.sampleRate, 4);
+  PutLe(fmt, uint64_t(setup.sampleRate) * blockAlign, 4);
   PutLe(fmt, blockAlign, 2);
-  PutLe(fmt, spec.bitsPerSample, 2);
+  PutLe(fmt, setup.bitsPerSample, 2);
   return fmt;
 }
 
@@ -38,10 +38,10 @@ Bytes Riff(const Bytes& chunks) {
   return bytes;
 }
 
-Bytes Wav(const WavSpec& spec) {
+Bytes Wav(const WavSpec& setup) {
   Bytes chunks;
-  PutChunk(chunks, "fmt ", FmtBody(spec));
-  PutChunk(chunks, "data", Bytes(size_t(spec.frames) * spec.channels * (spec.bitsPerSample / 8), 0));
+  PutChunk(chunks, "fmt ", FmtBody(setup));
+  PutChunk(chunks, "data", Bytes(size_t(setup.frames) * setup.channels * (setup.bitsPerSample / 8), 0));
   return Riff(chunks);
 }
 

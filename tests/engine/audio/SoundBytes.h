@@ -22,10 +22,10 @@ void PutLe(Bytes& bytes, uint64_t value, int size);
 void PutTag(Bytes& bytes, const char* tag);
 // A chunk: its tag, size and body, padded to an even length.
 void PutChunk(Bytes& bytes, const char* tag, const Bytes& body);
-Bytes FmtBody(const WavSpec& spec);
+Bytes FmtBody(const WavSpec& setup);
 // "RIFF" <size> "WAVE" and the chunks, with the RIFF size filled in.
 Bytes Riff(const Bytes& chunks);
-Bytes Wav(const WavSpec& spec = {});
+Bytes Wav(const WavSpec& setup = {});
 
 // One Ogg page holding `body` as a single packet.
 Bytes OggPage(uint64_t granule, uint32_t serial, const Bytes& body);

@@ -74,7 +74,7 @@ class FireShellsTest : public ShellFixture {
 enum class Blaster { Bomb, Split, Son };
 
 struct Witness {
-  BlockSpec spec;
+  BlockSpec setup;
   bool bomb, split, son;  // moved by each kind's blast
 
   bool MovedBy(Blaster kind) const {
@@ -103,7 +103,7 @@ class BlastReachTest : public FireShellsTest, public testing::WithParamInterface
 
 TEST_P(BlastReachTest, MovesBodiesByTagLayerAndRange) {
   std::vector<Ref<Object>> witnesses;
-  for (const Witness& witness : kWitnesses) witnesses.emplace_back(&MakeBlock(witness.spec));
+  for (const Witness& witness : kWitnesses) witnesses.emplace_back(&MakeBlock(witness.setup));
   const Collision touch = TouchBy(FarGround());
   switch (GetParam()) {
     case Blaster::Bomb:
@@ -123,7 +123,7 @@ TEST_P(BlastReachTest, MovesBodiesByTagLayerAndRange) {
   for (size_t i = 0; i < std::size(kWitnesses); ++i) {
     const float speed = glm::length(VelocityOf(*witnesses[i]));
     EXPECT_EQ(speed > 0.1f, kWitnesses[i].MovedBy(GetParam()))
-        << kWitnesses[i].spec.name << ": speed " << speed;
+        << kWitnesses[i].setup.name << ": speed " << speed;
   }
 }
 

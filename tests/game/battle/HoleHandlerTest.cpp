@@ -30,20 +30,20 @@ struct HoleSpec {
 };
 
 // A hole as the super fire makes one: a live shell with a kinematic body and a trigger of radius 2.5.
-HoleHandler& MakeHole(Scene& scene, GameWorld& world, const HoleSpec& spec) {
+HoleHandler& MakeHole(Scene& scene, GameWorld& world, const HoleSpec& setup) {
   Object& hole = scene.CreateObject("Hole");
   hole.SetActive(false);
   EXPECT_TRUE(hole.SetTag(GameUtils::BallTag));
-  hole.transform().SetPosition(spec.position);
-  hole.transform().LookAt(spec.position + spec.facing);
+  hole.transform().SetPosition(setup.position);
+  hole.transform().LookAt(setup.position + setup.facing);
   hole.AddComponent<Rigidbody>()->SetIsKinematic(true);
   auto* reach = hole.AddComponent<SphereCollider>();
   reach->SetIsTrigger(true);
   reach->SetRadius(kHoleRadius);
   auto* handler = hole.AddComponent<HoleHandler>();
-  handler->speed = spec.speed;
-  handler->life = spec.life;
-  handler->isCheckBall = spec.isCheckBall;
+  handler->speed = setup.speed;
+  handler->life = setup.life;
+  handler->isCheckBall = setup.isCheckBall;
   world.cacheAliveBalls[hole.id()] = Ref<Object>(&hole);
   hole.SetActive(true);
   return *handler;
@@ -58,7 +58,7 @@ bool Holds(const HoleHandler& hole, const Object& o) {
 
 class HoleHandlerTest : public ShellFixture {
  protected:
-  HoleHandler& Hole(const HoleSpec& spec = {}) { return MakeHole(scene(), world(), spec); }
+  HoleHandler& Hole(const HoleSpec& setup = {}) { return MakeHole(scene(), world(), setup); }
 
   Object& Parent(const char* name) { return scene().CreateObject(name); }
 };
@@ -66,7 +66,7 @@ class HoleHandlerTest : public ShellFixture {
 TEST_F(HoleHandlerTest, SwallowsBlocksShellsAndObjectsLayerPiecesEachByItsRule) {
   struct Row {
     const char* name;
-    BlockSpec spec;
+    BlockSpec setup;
     bool shell;       // made a live shell
     bool withParent;  // below a parent, with a MovementScript
     bool swallowed;
@@ -109,7 +109,7 @@ TEST_F(HoleHandlerTest, SwallowsBlocksShellsAndObjectsLayerPiecesEachByItsRule) 
   };
   std::vector<Ref<Object>> made;
   for (const Row& row : rows) {
-    Object& o = MakeBlock(row.spec);
+    Object& o = MakeBlock(row.setup);
     if (row.shell) world().cacheAliveBalls[o.id()] = Ref<Object>(&o);
     if (row.withParent) {
       o.transform().SetParent(&Parent("Group").transform(), true);
@@ -126,7 +126,7 @@ TEST_F(HoleHandlerTest, SwallowsBlocksShellsAndObjectsLayerPiecesEachByItsRule) 
     const Row& row = rows[i];
     Object& o = *made[i];
     EXPECT_EQ(Holds(hole, o), row.swallowed) << row.name;
-    EXPECT_EQ(o.CompareTag("Untagged"), row.swallowed || std::string(row.spec.tag) == "Untagged") << row.name;
+    EXPECT_EQ(o.CompareTag("Untagged"), row.swallowed || std::string(row.setup.tag) == "Untagged") << row.name;
     if (row.withParent) {
       EXPECT_EQ(o.transform().parent() != nullptr, row.keepsParent) << row.name;
       EXPECT_EQ(o.GetComponent<MovementScript>()->enabled(), row.movesOn) << row.name;
@@ -277,7 +277,7 @@ TEST_F(HoleHandlerTest, SwallowedBaseTakesTheObstaclesBelowItOutOfPlayAtOnce) {
 // The hole in the level manager's own scene: it clears a sub-level and, once gone, lets it be lost.
 class HoleInBattleTest : public BattleSceneFixture {
  protected:
-  HoleHandler& Hole(const HoleSpec& spec) { return MakeHole(scene(), world(), spec); }
+  HoleHandler& Hole(const HoleSpec& setup) { return MakeHole(scene(), world(), setup); }
 };
 
 TEST_F(HoleInBattleTest, SwallowingTheLastBlockWinsWhileItStillShrinks) {

@@ -34,17 +34,17 @@ struct BlockSpec {
 
 class ShellFixture : public CannonFixture {
  protected:
-  Object& MakeBlock(const BlockSpec& spec) {
-    Object& block = scene().CreateObject(spec.name);
-    EXPECT_TRUE(block.SetTag(spec.tag));
-    if (spec.objectsLayer) block.SetLayer(GameUtils::ObjectsLayer());
-    block.transform().SetPosition(spec.position);
-    block.transform().SetLocalScale(glm::vec3(spec.size));
-    block.AddComponent<BoxCollider>()->SetIsTrigger(spec.trigger);
+  Object& MakeBlock(const BlockSpec& setup) {
+    Object& block = scene().CreateObject(setup.name);
+    EXPECT_TRUE(block.SetTag(setup.tag));
+    if (setup.objectsLayer) block.SetLayer(GameUtils::ObjectsLayer());
+    block.transform().SetPosition(setup.position);
+    block.transform().SetLocalScale(glm::vec3(setup.size));
+    block.AddComponent<BoxCollider>()->SetIsTrigger(setup.trigger);
     auto* body = block.AddComponent<Rigidbody>();
     body->SetUseGravity(false);
-    body->SetIsKinematic(spec.kinematic);
-    if (spec.registered && block.CompareTag(GameUtils::ObstaclesTag)) {
+    body->SetIsKinematic(setup.kinematic);
+    if (setup.registered && block.CompareTag(GameUtils::ObstaclesTag)) {
       world().currentObstacles[block.id()] = Ref<Object>(&block);
     }
     return block;
