@@ -85,7 +85,7 @@ def material_files(scene_id, theme):
         value.update(extra)
         files[f"{MATERIAL_DIR}{scene_id}/{part}.mat.json"] = value
 
-    speckled = {"mainTexture": TEXTURE_DIR + "Speckle", "textureScale": [4, 4]}
+    speckled = {"mainTexture": TEXTURE_DIR + "Stipple", "textureScale": [4, 4]}
     lit("Grass", theme["grass"], 0.05, **speckled)
     lit("Sand", theme["sand"], 0.05, **speckled)
     lit("Rock", theme["rock"], 0.15, **speckled)
@@ -193,7 +193,7 @@ def background(scene_id, theme):
 
 
 def generate():
-    files = {TEXTURE_DIR + "Ripples.png": pictures.ripples(), TEXTURE_DIR + "Speckle.png": pictures.speckle()}
+    files = {TEXTURE_DIR + "Ripples.png": pictures.ripples(), TEXTURE_DIR + "Stipple.png": pictures.speckle()}
     for scene_id, theme in THEMES.items():
         files.update(material_files(scene_id, theme))
         files.update(picture_files(scene_id, theme))
