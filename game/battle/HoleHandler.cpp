@@ -13,6 +13,7 @@
 #include "engine/physics/Collision.h"
 #include "engine/routine/Routine.h"
 #include "game/battle/BlockRemoval.h"
+#include "game/battle/DestroyHeldAfter.h"
 #include "game/battle/GameWorld.h"
 #include "game/battle/MovementScript.h"
 #include "game/battle/SwallowStep.h"
@@ -97,15 +98,8 @@ void HoleHandler::Capture(Collider& k) {
   DestroyLater(o);
 }
 
-void HoleHandler::DestroyLater(Object& o) { StartRoutine(DestroyLaterRoutine(Ref<Object>(&o))); }
-
-Routine HoleHandler::DestroyLaterRoutine(Ref<Object> o) {
-  co_await Wait(waitBeforeDestroy);
-  // The routine ends with the hole, so `this` is still here; the object may not be.
-  Object* held = o.Get();
-  if (!held) co_return;
-  std::erase(objects, o);
-  object().scene().Destroy(held);
+void HoleHandler::DestroyLater(Object& o) {
+  StartRoutine(DestroyHeldAfter(waitBeforeDestroy, objects, Ref<Object>(&o)));
 }
 
 void HoleHandler::Update() {

@@ -13,7 +13,6 @@
 
 namespace qx {
 
-class Routine;
 
 class HoleHandler : public Component {
  public:
@@ -34,8 +33,6 @@ class HoleHandler : public Component {
   void Capture(Collider& k);
   void DestroyLater(Object& o);
 
- private:
-  Routine DestroyLaterRoutine(Ref<Object> o);
 };
 
 }  // namespace qx

@@ -11,6 +11,7 @@
 #include "engine/physics/Collision.h"
 #include "engine/routine/Routine.h"
 #include "game/battle/BlockRemoval.h"
+#include "game/battle/DestroyHeldAfter.h"
 #include "game/battle/GameWorld.h"
 #include "game/battle/ShrinkStep.h"
 #include "game/core/GameUtils.h"
@@ -44,15 +45,8 @@ void Shrink::Capture(Collider& k) {
   DestroyLater(o);
 }
 
-void Shrink::DestroyLater(Object& o) { StartRoutine(DestroyLaterRoutine(&o)); }
-
-Routine Shrink::DestroyLaterRoutine(Ref<Object> o) {
-  co_await Wait(waitBeforeDestroy);
-  // The routine ends with the zone, so `this` is still here; the object may not be.
-  Object* taken = o.Get();
-  if (!taken) co_return;
-  std::erase(objects, o);
-  object().scene().Destroy(taken);
+void Shrink::DestroyLater(Object& o) {
+  StartRoutine(DestroyHeldAfter(waitBeforeDestroy, objects, Ref<Object>(&o)));
 }
 
 void Shrink::Update() {

@@ -9,7 +9,6 @@
 
 namespace qx {
 
-class Routine;
 
 class Shrink : public Component {
  public:
@@ -25,8 +24,6 @@ class Shrink : public Component {
   void Capture(Collider& k);
   void DestroyLater(Object& o);
 
- private:
-  Routine DestroyLaterRoutine(Ref<Object> o);
 };
 
 }  // namespace qx
