@@ -258,6 +258,8 @@ void GameUI::AddScore(int points) {
   BigLevelScore += points;
 }
 
+void GameUI::AddDiamond(int amount) { Diamond += amount; }
+
 void GameUI::OnFireTouchDown() { isFireHeld = true; }
 
 void GameUI::OnFireTouchUp() { isFireHeld = false; }

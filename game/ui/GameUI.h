@@ -15,6 +15,7 @@
 #include "engine/core/Handle.h"
 #include "game/core/GameConfig.h"
 #include "game/core/HapticFeedback.h"
+#include "game/core/PlayerData.h"
 #include "game/core/SuperFireData.h"
 
 namespace qx {
@@ -35,13 +36,13 @@ enum class ShotGrade : int32_t { Strike = 0, Spare = 1, Good = 2, Safe = 3, Luck
 // The grade of a cleared sub-level: a continued one is Good, otherwise by the shells spent and left.
 ShotGrade GradeFor(int lostCount, int shellsLeft, int maxShells);
 
-class GameUI : public Component {
+// The player's data (PlayerData) is part of the controller, so every screen reads GameUI::Instance->Diamond.
+class GameUI : public Component, public PlayerData {
  public:
   // The live controller; cleared when it is destroyed. A reloaded scene brings a new one.
   static inline GameUI* Instance = nullptr;
 
   GameState state = GameState::Ready;
-  int currentLevel = 1;     // from 1; saved
   int currentsubLevel = 0;  // from 0 to the level manager's subLevelCount
   int remainingBalls = 0;   // shells left at the last win; the extra shells of the next sub-level
   int lostCount = 0;        // losses of the current sub-level
@@ -54,12 +55,6 @@ class GameUI : public Component {
   float gradeShowTime = 1.0f;
   float winWait = 2.0f;  // in Win before the next sub-level begins
   float loseCountdown = 0.0f;
-
-  // Player data.
-  int BestScore = 0;
-  std::string CurrentAvatarId = GameConfig::DefaultCannonId;
-  std::string CurrentSuperFireId = GameConfig::DefaultSuperFireId;
-  std::map<std::string, int> PrefabBreakTimesDic;  // level object name -> clears
 
   // HUD.
   bool isFireHeld = false;
@@ -107,6 +102,8 @@ class GameUI : public Component {
   void BeginSubLevel();
 
   void AddScore(int points);
+  // Adds diamonds (a negative amount spends) and shows the new count; saves nothing.
+  void AddDiamond(int amount);
   void OnFireTouchDown();
   void OnFireTouchUp();
   // A super shot has ended: the super fire is off and, unless it was a bonus, its charge is spent.
