@@ -83,7 +83,8 @@ std::optional<PointerEvent> PointerEventFromSdl(const SDL_Event& event, const Po
     case SDL_FINGERMOTION:
       return FromFinger(event.tfinger, PointerAction::Move, space);
     case SDL_KEYDOWN:
-      if (event.key.keysym.sym == SDLK_ESCAPE && !event.key.repeat) return PointerEvent{.action = PointerAction::Back};
+      if (event.key.keysym.sym == SDLK_ESCAPE && !event.key.repeat)
+        return PointerEvent{.action = PointerAction::Back};
       return std::nullopt;
     case SDL_WINDOWEVENT:
       // A release that happens while the window is not focused never reaches us.
