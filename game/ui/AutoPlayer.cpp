@@ -28,6 +28,7 @@ constexpr int kSettledShotFrames = 240;   // a shell that has not left by then i
 constexpr float kAimJitterPixels = 6.0f;
 constexpr int kShotsBeforeAnotherTarget = 3;
 constexpr int kContinuesBeforeQuitting = 3;
+constexpr int kWinPanelReadFrames = 60;  // from when the win panel is seen to the press on its continue
 constexpr float kAimOffsetStep = 0.15f;  // world units further from the middle per shot that missed
 constexpr float kMaxAimOffset = 0.6f;
 
@@ -118,7 +119,12 @@ void AutoPlayer::Update() {
       }
       return;
     case GameState::LevelUp:
-      if (TapObject("ButtonCanvas/WinPanel/Card/BtnContinue", kPanelCooldownFrames)) ++levelsCompleted;
+      // The reward is read before going on.
+      if (TapObject("ButtonCanvas/WinPanel/Card/BtnContinue", kPanelCooldownFrames)) {
+        ++levelsCompleted;
+      } else {
+        cooldown_ = kWinPanelReadFrames;
+      }
       return;
     case GameState::Playing:
       PlayShot();

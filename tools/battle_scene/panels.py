@@ -11,7 +11,8 @@ from cannon_content.nodes import lit_material, mesh_part, node
 from . import hud, pictures, style
 
 DIR = "UIAssets/Panels/"
-CARD = DIR + "card"              # the game-over and level-complete panels
+CARD = DIR + "card"              # the level-complete panel
+LOST_CARD = DIR + "card_lost"    # the game-over panel
 SMALL_CARD = DIR + "card_small"  # the back confirmation and the message box
 TIMER = DIR + "timer"
 VIDEO_ICON = DIR + "video"
@@ -25,6 +26,7 @@ SPIN_BUTTON = "UIAssets/btn_8"
 TREASURE = "TreasurePrefab/Treasure"
 
 CARD_SIZE = (600, 620)
+LOST_CARD_SIZE = (600, 470)
 SMALL_CARD_SIZE = (560, 400)
 HEADER = 110
 
@@ -84,7 +86,7 @@ def grade_group():
     return hud.ui("GradeParent", hud.rect((0.5, 0.5), (0.5, 0.5), position=(0, 250), size=GRADE_SIZE),
               {"type": "AudioSource", "playOnAwake": True},
               children=[hud.ui("ImgGrade", hud.rect(), image("UIAssets/grade_0", raycast=False)),
-                        hud.ui("TextGrade", hud.rect(position=(0, 10)), hud.text("", 60), hud.shadow(4))],
+                        hud.ui("TextGrade", hud.rect(position=(0, -24)), hud.text("", 56), hud.shadow(4))],
               active=False)
 
 
@@ -95,14 +97,14 @@ def timer_panel():
 
 
 def lose_panel():
-    content = card("Card", CARD, CARD_SIZE, [
-        title("TextGameOver", "GAME OVER!"),
-        body("scoreLoseText", "", 110, style.BODY_SIZE + 4, style.TEXT),
-        body("levelNoLoseText", "", 40, style.BODY_SIZE, style.TEXT_GOLD),
+    content = card("Card", LOST_CARD, LOST_CARD_SIZE, [
+        title("TextGameOver", "GAME OVER!", card_height=LOST_CARD_SIZE[1]),
+        body("scoreLoseText", "", 70, style.BODY_SIZE + 4, style.TEXT),
+        body("levelNoLoseText", "", 5, style.BODY_SIZE, style.TEXT_GOLD),
         button("BtnContinue", "green", hud.call("LostPanel.OnClickContinue", "ButtonCanvas/LosePanel"),
-               "TextContinue", "CONTINUE", (0, -110), icon=True),
+               "TextContinue", "CONTINUE", (0, -120), icon=True),
         button("BtnRetry", "gold", hud.call("LostPanel.OnClickRetry", "ButtonCanvas/LosePanel"),
-               "TextRetry", "RETRY!", (0, -110)),
+               "TextRetry", "RETRY!", (0, -120)),
     ])
     component = {"type": "LostPanel", "TextGameOver": "ButtonCanvas/LosePanel/Card/TextGameOver",
                  "TextRetry": "ButtonCanvas/LosePanel/Card/BtnRetry/TextRetry",
@@ -197,9 +199,11 @@ def grade_ribbon(colors, stars, width=GRADE_SIZE[0], height=GRADE_SIZE[1]):
     band_y = height - band_h / 2 - 12
 
     def star_distance(px, py, cx, cy, r):
-        angle = math.atan2(py - cy, px - cx)
-        spoke = math.cos(2.5 * angle + math.pi / 2 * 5) * 0.5 + 0.5
-        return math.hypot(px - cx, py - cy) - r * (0.55 + 0.45 * spoke ** 2)
+        """Approximate signed distance to a five-pointed star, one tip up; negative inside."""
+        angle = math.atan2(px - cx, cy - py) % (2 * math.pi / 5)
+        tip = abs(angle / (2 * math.pi / 5) - 0.5) * 2  # 1 on a tip's ray, 0 between two tips
+        edge = r * (0.45 + 0.55 * tip)
+        return math.hypot(px - cx, py - cy) - edge
 
     def pixel(x, y):
         px, py = x + 0.5, y + 0.5
@@ -269,6 +273,7 @@ def treasure():
 def generate():
     files = {
         CARD + ".png": style.card(*CARD_SIZE, header=HEADER),
+        LOST_CARD + ".png": style.card(*LOST_CARD_SIZE, header=HEADER),
         SMALL_CARD + ".png": style.card(*SMALL_CARD_SIZE, header=HEADER),
         TIMER + ".png": timer_badge(),
         VIDEO_ICON + ".png": video_icon(),
