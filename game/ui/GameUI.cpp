@@ -6,12 +6,12 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
-#include "engine/platform/SettingsStore.h"
 #include "game/battle/GameWorld.h"
 #include "game/core/EventMessenger.h"
 #include "game/core/GameConst.h"
 #include "game/core/GameUtils.h"
 #include "game/core/MessageBoxData.h"
+#include "game/core/PlayerDataStore.h"
 #include "game/core/SecondaryAnalytics.h"
 
 namespace qx {
@@ -300,24 +300,10 @@ const SuperFireData& GameUI::CurrentSuperFireInfo() {
 }
 
 void GameUI::LoadPlayerData() {
-  const SettingsStore* store = SettingsStore::Current();
-  if (!store) return;
-  currentLevel = std::max(1, store->GetInt(GameConst::KeyCurrentLevel, 1));
-  BestScore = store->GetInt(GameConst::KeyBestScore, 0);
-  CurrentAvatarId = store->GetString(GameConst::KeyCurrentAvatarId, GameConfig::DefaultCannonId);
-  CurrentSuperFireId = store->GetString(GameConst::KeyCurrentSuperFireId, GameConfig::DefaultSuperFireId);
+  PlayerDataStore::LoadCurrent(*this);
   currentSuperFireInfo_.reset();
 }
 
-void GameUI::SetPlayerData() {
-  SettingsStore* store = SettingsStore::Current();
-  if (!store) return;
-  store->SetInt(GameConst::KeyCurrentLevel, currentLevel);
-  store->SetInt(GameConst::KeyBestScore, BestScore);
-  store->SetString(GameConst::KeyCurrentAvatarId, CurrentAvatarId);
-  store->SetString(GameConst::KeyCurrentSuperFireId, CurrentSuperFireId);
-  // A failed save keeps the changes queued for the next one; the player is not told.
-  (void)store->Save();
-}
+void GameUI::SetPlayerData() { PlayerDataStore::SaveCurrent(*this); }
 
 }  // namespace qx
