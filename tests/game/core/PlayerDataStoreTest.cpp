@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <functional>
@@ -429,6 +432,58 @@ TEST_F(PlayerDataStoreTest, EveryLoadRebuildsTheFreePoolsFromTheUsedLists) {
     std::iota(range.begin(), range.end(), 0);
     EXPECT_EQ(all, range) << "each index once, after load " << load;
     EXPECT_THAT(GameConfig::SubLevelUsedLibrary(), ElementsAre(ElementsAre(4, 17), ElementsAre(190)));
+  }
+}
+
+// Generation g of the player data: every value that moves with g, so a mix of two saves shows.
+PlayerData Generation(int g) {
+  PlayerData data;
+  data.Diamond = data.currentLevel = data.BestScore = g;
+  data.PrefabBreakTimesDic["Level_001(Clone)"] = g;
+  const size_t owned = static_cast<size_t>(g) % GameConfig::CannonIds.size() + 1;
+  data.UnlockedAvatarIds.assign(GameConfig::CannonIds.begin(), GameConfig::CannonIds.begin() + owned);
+  return data;
+}
+
+TEST(PlayerDataStoreKillTest, AKilledSaveLeavesTheWholeOldOrTheWholeNewData) {
+  ScopedGameConfig config;
+  TempFolder folder;
+  const std::filesystem::path file = folder / "settings.db";
+  int acknowledged = 0;
+  for (int round = 0; round < 8; ++round) {
+    int report[2];
+    ASSERT_EQ(pipe(report), 0);
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      close(report[0]);
+      auto store = SettingsStore::Open(file);
+      if (!store) _exit(3);
+      for (int g = acknowledged + 1;; ++g) {
+        if (!PlayerDataStore(**store).Save(Generation(g))) _exit(4);
+        if (write(report[1], &g, sizeof g) != sizeof g) _exit(5);
+      }
+    }
+    close(report[1]);
+    for (int save = 0; save <= round % 3; ++save) {
+      ASSERT_EQ(read(report[0], &acknowledged, sizeof acknowledged), static_cast<ssize_t>(sizeof acknowledged));
+    }
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    int g = 0;
+    while (read(report[0], &g, sizeof g) == sizeof g) acknowledged = g;
+    close(report[0]);
+
+    auto store = SettingsStore::Open(file);
+    ASSERT_TRUE(store);
+    PlayerData loaded;
+    PlayerDataStore(**store).Load(loaded);
+    ASSERT_GE(loaded.Diamond, acknowledged) << "round " << round;
+    ASSERT_LE(loaded.Diamond, acknowledged + 1) << "round " << round;
+    PlayerData expected = Generation(loaded.Diamond);
+    expected.GuideInfoDic = loaded.GuideInfoDic;
+    ASSERT_EQ(loaded, expected) << "round " << round;
+    acknowledged = loaded.Diamond;
   }
 }
 
