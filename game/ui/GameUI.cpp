@@ -34,6 +34,7 @@ QX_REGISTER_COMPONENT(GameUI) {
       .Field("ImgResetSuperFireVideo", &GameUI::ImgResetSuperFireVideo)
       .Field("EffectSuperFire", &GameUI::EffectSuperFire)
       .Field("ImgSuperFireDisable", &GameUI::ImgSuperFireDisable);
+  DescribeMenuFields(type);
 }
 
 namespace {
@@ -94,12 +95,16 @@ GameUI::~GameUI() {
 void GameUI::Awake() {
   Instance = this;
   LoadPlayerData();
+  AwakeMenus();
   EventMessenger::AddListener(GameConst::EventShowLoading,
                               Delegate<void(bool)>(this, &GameUI::OnShowLoading));
   listening_ = true;
 }
 
-void GameUI::OnDestroy() { StopListening(); }
+void GameUI::OnDestroy() {
+  StopListening();
+  DestroyMenus();
+}
 
 void GameUI::StopListening() {
   if (!listening_) return;
@@ -118,6 +123,7 @@ void GameUI::Start() {
   Show(losePanel, false);
   currentsubLevel = 0;
   GameConfig::RetryRequested = false;
+  StartMenus();
   if (pendingMenuMessage_) {
     EventMessenger::Broadcast<bool, MessageBoxData>(GameConst::EventShowMessageBox, true,
                                                     MessageBoxData{*pendingMenuMessage_});
@@ -173,7 +179,11 @@ void GameUI::ToWin(int shellsLeft, int maxShells) {
     state = GameState::LevelUp;
     SecondaryAnalytics::LevelComplete(currentLevel);
     ++currentLevel;
+    UpdateUnlockInfo();
+    DecideLevelReward();
     SetPlayerData();
+    ShowNewUnlockTip();
+    StartWinSequence();
   }
   ChargeSuperFire();
 }
@@ -214,9 +224,11 @@ void GameUI::Play() {
   Show(losePanel, false);
   StartLevel();
   if (GameWorld::Instance) GameWorld::Instance->Play(currentLevel, currentsubLevel, remainingBalls);
+  OnPlayStarted();
 }
 
 void GameUI::NextLevel() {
+  OnNextLevel();
   Show(WinPanel, false);
   currentsubLevel = 0;
   StartLevel();
@@ -226,7 +238,7 @@ void GameUI::NextLevel() {
 
 void GameUI::StartLevel() {
   SecondaryAnalytics::LevelStart(currentLevel);
-  BeginSubLevel();
+  GateLevelStart();
 }
 
 void GameUI::BeginSubLevel() {
@@ -239,6 +251,7 @@ void GameUI::BeginSubLevel() {
   state = GameState::Playing;
   if (GameWorld::Instance) GameWorld::Instance->BGColorChange();
   Show(LoadingMask, false);
+  OnSubLevelBegun();
 }
 
 void GameUI::BackToMain() {
@@ -258,9 +271,15 @@ void GameUI::AddScore(int points) {
   BigLevelScore += points;
 }
 
-void GameUI::AddDiamond(int amount) { Diamond += amount; }
+void GameUI::AddDiamond(int amount) {
+  Diamond += amount;
+  RefreshDiamondText();
+}
 
-void GameUI::OnFireTouchDown() { isFireHeld = true; }
+void GameUI::OnFireTouchDown() {
+  isFireHeld = true;
+  OnFireTouched();
+}
 
 void GameUI::OnFireTouchUp() { isFireHeld = false; }
 
@@ -306,16 +325,20 @@ void GameUI::LoadPlayerData() {
   BestScore = store->GetInt(GameConst::KeyBestScore, 0);
   CurrentAvatarId = store->GetString(GameConst::KeyCurrentAvatarId, GameConfig::DefaultCannonId);
   CurrentSuperFireId = store->GetString(GameConst::KeyCurrentSuperFireId, GameConfig::DefaultSuperFireId);
+  EnableVoice = store->GetInt(GameConst::KeyIsEnableVoice, 1) != 0;
+  EnableShake = store->GetInt(GameConst::KeyIsEnableShake, 1) != 0;
   currentSuperFireInfo_.reset();
 }
 
 void GameUI::SetPlayerData() {
   SettingsStore* store = SettingsStore::Current();
-  if (!store) return;
+  if (!store || savesSuspended) return;
   store->SetInt(GameConst::KeyCurrentLevel, currentLevel);
   store->SetInt(GameConst::KeyBestScore, BestScore);
   store->SetString(GameConst::KeyCurrentAvatarId, CurrentAvatarId);
   store->SetString(GameConst::KeyCurrentSuperFireId, CurrentSuperFireId);
+  store->SetInt(GameConst::KeyIsEnableVoice, EnableVoice ? 1 : 0);
+  store->SetInt(GameConst::KeyIsEnableShake, EnableShake ? 1 : 0);
   // A failed save keeps the changes queued for the next one; the player is not told.
   (void)store->Save();
 }

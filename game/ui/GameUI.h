@@ -17,6 +17,7 @@
 #include "game/core/HapticFeedback.h"
 #include "game/core/PlayerData.h"
 #include "game/core/SuperFireData.h"
+#include "game/ui/GameUIMenus.h"
 
 namespace qx {
 
@@ -37,7 +38,7 @@ enum class ShotGrade : int32_t { Strike = 0, Spare = 1, Good = 2, Safe = 3, Luck
 ShotGrade GradeFor(int lostCount, int shellsLeft, int maxShells);
 
 // The player's data (PlayerData) is part of the controller, so every screen reads GameUI::Instance->Diamond.
-class GameUI : public Component, public PlayerData {
+class GameUI : public Component, public PlayerData, public GameUIMenus {
  public:
   // The live controller; cleared when it is destroyed. A reloaded scene brings a new one.
   static inline GameUI* Instance = nullptr;
