@@ -13,6 +13,7 @@
 #include "game/core/GameUtils.h"
 #include "game/core/MessageBoxData.h"
 #include "game/core/SecondaryAnalytics.h"
+#include "game/ui/GuideProgress.h"
 
 namespace qx {
 
@@ -327,6 +328,7 @@ void GameUI::LoadPlayerData() {
   CurrentSuperFireId = store->GetString(GameConst::KeyCurrentSuperFireId, GameConfig::DefaultSuperFireId);
   EnableVoice = store->GetInt(GameConst::KeyIsEnableVoice, 1) != 0;
   EnableShake = store->GetInt(GameConst::KeyIsEnableShake, 1) != 0;
+  GuideInfoDic = LoadGuideProgress(*store, GameConfig::GuideSteps);
   currentSuperFireInfo_.reset();
 }
 
@@ -339,6 +341,7 @@ void GameUI::SetPlayerData() {
   store->SetString(GameConst::KeyCurrentSuperFireId, CurrentSuperFireId);
   store->SetInt(GameConst::KeyIsEnableVoice, EnableVoice ? 1 : 0);
   store->SetInt(GameConst::KeyIsEnableShake, EnableShake ? 1 : 0);
+  StoreGuideProgress(*store, GuideInfoDic);
   // A failed save keeps the changes queued for the next one; the player is not told.
   (void)store->Save();
 }

@@ -50,7 +50,9 @@ def hud_panel():
                "onPointerDown": call("GameUI.OnFireTouchDown"), "onPointerUp": call("GameUI.OnFireTouchUp")})
     score = ui("scoreText", rect((0.5, 1), (0.5, 1), (0.5, 1), (0, -60), (400, 90)), text("", 72), shadow(4))
     ammo = ui("AmmoDisplay", rect((0.5, 0), (0.5, 0), (0.5, 0), (0, 24), (600, 64)))
-    return ui("HudPanel", rect(), children=[fire, score, ammo], active=False)
+    # Registers the fire control with the tutorial when the HUD first shows.
+    guide = {"type": "BattleHUDPanel", "PlayCtrlPanel": "ButtonCanvas/HudPanel/PlayCtrlPanel"}
+    return ui("HudPanel", rect(), guide, children=[fire, score, ammo], active=False)
 
 
 def canvas():

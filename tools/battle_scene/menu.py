@@ -176,7 +176,7 @@ def guide_step():
                image(GUIDE_DIR + "ring", raycast=False),
                {"type": "Animation", "clip": GUIDE_DIR + "RingPulse", "playAutomatically": True})
     mask = ui("Mask", rect(), image(MENU_DIR + "white", (0.0, 0.0, 0.04, 0.72), material=SPOTLIGHT),
-              {"type": "Guide", "target": root + "/Target"}, {"type": "PassEvent"})
+              {"type": "Guide", "target": "Target"}, {"type": "PassEvent"})
     return ui(root, rect(), children=[mask, target, pulse], active=False)
 
 
