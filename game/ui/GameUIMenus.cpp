@@ -6,7 +6,6 @@
 #include "engine/anim/Animation.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Object.h"
-#include "engine/core/Random.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
@@ -20,9 +19,7 @@
 #include "game/core/SecondaryAnalytics.h"
 #include "game/ui/GameUI.h"
 #include "game/ui/GuideManager.h"
-#include "game/ui/InterstitialGate.h"
-#include "game/ui/PanelHooks.h"
-#include "game/ui/SettingUI.h"
+#include "game/ui/GuidePanel.h"
 #include "game/ui/UnlockRules.h"
 #include "game/ui/WinPanelOffers.h"
 
@@ -34,28 +31,20 @@ void DescribeMenuFields(ComponentTypeBuilder<GameUI>& type) {
       .Field("superFirePanel", &GameUIMenus::superFirePanel)
       .Field("CollectionPanel", &GameUIMenus::CollectionPanel)
       .Field("SettingPanel", &GameUIMenus::SettingPanel)
-      .Field("SpinWheelPanel", &GameUIMenus::SpinWheelPanel)
-      .Field("PanelTrialSuperCannon", &GameUIMenus::PanelTrialSuperCannon)
-      .Field("CommentPanel", &GameUIMenus::CommentPanel)
       .Field("BtnShop", &GameUIMenus::BtnShop)
       .Field("BtnScene", &GameUIMenus::BtnScene)
       .Field("BtnSuperFire", &GameUIMenus::BtnSuperFire)
       .Field("BtnCollection", &GameUIMenus::BtnCollection)
       .Field("BtnSetting", &GameUIMenus::BtnSetting)
-      .Field("BtnSpin", &GameUIMenus::BtnSpin)
       .Field("ImgShopRedDot", &GameUIMenus::ImgShopRedDot)
       .Field("ImgSceneRedDot", &GameUIMenus::ImgSceneRedDot)
       .Field("ImgSuperFireRedDot", &GameUIMenus::ImgSuperFireRedDot)
       .Field("ImgCollectionRedDot", &GameUIMenus::ImgCollectionRedDot)
       .Field("ImgBackRedDot", &GameUIMenus::ImgBackRedDot)
       .Field("ImgWinBackRedDot", &GameUIMenus::ImgWinBackRedDot)
-      .Field("ImgNewUnlock", &GameUIMenus::ImgNewUnlock)
       .Field("ImgNewUnlockIcon", &GameUIMenus::ImgNewUnlockIcon)
       .Field("levelNoText", &GameUIMenus::levelNoText)
-      .Field("TextDiamond", &GameUIMenus::TextDiamond)
-      .Field("TextDiamondAdditional", &GameUIMenus::TextDiamondAdditional)
       .Field("DiamondAnimation", &GameUIMenus::DiamondAnimation)
-      .Field("treasure", &GameUIMenus::treasure)
       .Field("GuidePanel", &GameUIMenus::GuidePanel);
 }
 
@@ -67,14 +56,6 @@ void Show(const Ref<Object>& target, bool shown) {
 
 std::string CurrentPrefabName() {
   return GameWorld::Instance ? GameWorld::Instance->CurrentPrefabName() : std::string("0");
-}
-
-// Shows the panel and lets it prepare itself.
-void OpenPanel(const Ref<Object>& panel) {
-  Object* shown = panel.Get();
-  if (!shown) return;
-  shown->SetActive(true);
-  if (auto* init = FindPanelHook<PanelInit>(shown)) init->Init();
 }
 
 Routine RunAtEndOfFrame(std::function<void()> callback) {
@@ -90,7 +71,6 @@ GameUI& GameUIMenus::Self() { return static_cast<GameUI&>(*this); }
 
 void GameUIMenus::AwakeMenus() {
   savesSuspended = false;
-  ApplyVoiceSetting(Self().EnableVoice);
   EventMessenger::AddListener(GameConst::EventSpinRewardDiamond,
                               Delegate<void(int)>(this, &GameUIMenus::OnSpinRewardDiamond));
   listening_ = true;
@@ -102,8 +82,7 @@ void GameUIMenus::AwakeMenus() {
   guide.SetEndOfFrameRunner([](std::function<void()> callback) {
     if (GameLoader::Instance) GameLoader::Instance->StartRoutine(RunAtEndOfFrame(std::move(callback)));
   });
-  UpdateUnlockInfo();
-  RefreshDiamondText();
+  Self().UpdateUnlockInfo();
 }
 
 void GameUIMenus::StartMenus() {
@@ -113,11 +92,7 @@ void GameUIMenus::StartMenus() {
   Show(BtnSuperFire, static_cast<bool>(superFirePanel));
   Show(BtnCollection, static_cast<bool>(CollectionPanel));
   Show(BtnSetting, static_cast<bool>(SettingPanel));
-  Show(BtnSpin, static_cast<bool>(SpinWheelPanel));
-  Show(ImgNewUnlock, false);
-  Show(treasure, false);
   if (Text* level = levelNoText.Get()) level->text = GameConst::TextLevel() + "  " + std::to_string(Self().currentLevel);
-  RefreshDiamondText();
 }
 
 void GameUIMenus::DestroyMenus() {
@@ -127,10 +102,6 @@ void GameUIMenus::DestroyMenus() {
   EventMessenger::RemoveListener(GameConst::EventSpinRewardDiamond,
                                  Delegate<void(int)>(this, &GameUIMenus::OnSpinRewardDiamond));
   listening_ = false;
-}
-
-void GameUIMenus::RefreshDiamondText() {
-  if (Text* text = TextDiamond.Get()) text->text = std::to_string(rewards.ShownDiamonds(Self()));
 }
 
 void GameUIMenus::OnClickShopUI() {
@@ -164,8 +135,8 @@ void GameUIMenus::OnClickSetting() {
   Show(SettingPanel, true);
 }
 
-void GameUIMenus::UpdateUnlockInfo() {
-  const RedDots dots = ComputeRedDots(Self());
+void GameUI::UpdateUnlockInfo() {
+  const RedDots dots = ComputeRedDots(*this);
   Show(ImgShopRedDot, dots.shop);
   Show(ImgSceneRedDot, dots.scene);
   Show(ImgSuperFireRedDot, dots.superFire);
@@ -174,34 +145,23 @@ void GameUIMenus::UpdateUnlockInfo() {
   Show(ImgWinBackRedDot, dots.any());
 }
 
-void GameUIMenus::ShowNewUnlockTip() {
-  const auto found = TakeNewUnlocks(Self(), CurrentPrefabName());
+void GameUI::ShowNewUnlockTip() {
+  const auto found = TakeNewUnlocks(*this, CurrentPrefabName());
   if (!found) return;
   Show(ImgNewUnlock, true);
-  // An item without its own icon keeps the tip's default picture.
+  // An item without an icon of its own keeps the tip's default picture.
   auto icon = Resources::Load<Sprite>(std::string(GameConst::PathUIAssetsDir) + *found);
   if (Image* image = ImgNewUnlockIcon.Get(); image && icon) image->sprite = icon.value();
 }
 
-void GameUIMenus::CheckNewAvatarOffer() {
-  for (const std::string& id : TakeNewAvatarOffers(Self())) {
+void GameUI::CheckNewAvatarOffer() {
+  for (const std::string& id : TakeNewAvatarOffers(*this)) {
     EventMessenger::Broadcast<bool, std::string>(GameConst::EventShowNewAvatar, true, id);
   }
 }
 
-void GameUIMenus::OnSubLevelBegun() {
-  Show(treasure, false);
-  CheckNewAvatarOffer();
-}
-
 void GameUIMenus::OnPlayStarted() {
-  Show(ImgNewUnlock, false);
   if (Self().currentLevel == 1) GuideManager::Instance().RaiseTrigger(GuideTrigger::StartPlayLevelOne);
-}
-
-void GameUIMenus::OnNextLevel() {
-  Show(ImgNewUnlock, false);
-  Show(treasure, false);
 }
 
 void GameUIMenus::OnFireTouched() {
@@ -217,49 +177,17 @@ Routine GameUIMenus::ReleaseFireHoldRoutine() {
   Self().isFireHeld = false;
 }
 
-void GameUIMenus::DecideLevelReward() {
-  rewards.DecideLevelReward(Self(), Self().BigLevelScore);
-  RefreshDiamondText();
-}
-
-void GameUIMenus::StartWinSequence() { Self().StartRoutine(WinSequenceRoutine()); }
-
-Routine GameUIMenus::LandDiamonds(int amount, const char* clip) {
-  if (Text* text = TextDiamondAdditional.Get()) text->text = std::to_string(amount);
+void GameUIMenus::PlayDiamondClip(const char* clipName) {
   if (Animation* animation = DiamondAnimation.Get(); animation && animation->object().activeInHierarchy()) {
-    animation->Play(clip);
+    animation->Play(clipName);
   }
+}
+
+Routine GameUIMenus::LandDiamonds(int amount, const char* clipName) {
+  if (Text* text = Self().TextDiamondAdditional.Get()) text->text = std::to_string(amount);
+  PlayDiamondClip(clipName);
   co_await Wait(0.4f);
-  rewards.Reveal(amount);
-  RefreshDiamondText();
-}
-
-Routine GameUIMenus::WinSequenceRoutine() {
-  // Decided at level up; an early CONTINUE starts a new level and its score, which must not change it.
-  const int reward = rewards.LevelReward(Self().BigLevelScore);
-  co_await Wait(1.0f);
-  Show(Self().GradeParent, false);
-  Show(treasure, true);
-  co_await Wait(2.0f);
-  ShowWinPanel();
-  co_await Wait(0.5f);
-  co_await LandDiamonds(reward, "DiamondUp");
-  co_await Wait(0.5f);
-  if (Self().currentLevel >= GameConfig::InterstitialMinLevel) ++GameConfig::LevelsSinceInterstitial;
-}
-
-void GameUIMenus::ShowWinPanel() {
-  CheckRateShown();
-  OpenPanel(Self().WinPanel);
-  GameUtils::LogEvent(GameConst::StatOnSucceed, {"prefabName", CurrentPrefabName()});
-  CheckCollectionRewards();
-  if (TakeSuperTrialOffer(Self(), Self().TrialCannonSubLevel, [] { return Random::value(); })) {
-    OpenPanel(PanelTrialSuperCannon);
-  }
-}
-
-void GameUIMenus::CheckRateShown() {
-  if (ShouldAskForRating(Self())) OpenPanel(CommentPanel);
+  Self().ShowDiamondCount();
 }
 
 void GameUIMenus::CheckCollectionRewards() {
@@ -283,90 +211,55 @@ void GameUIMenus::OnClickMuchDiamond(int rate) {
   // The callbacks hold a handle, not the controller: a video that ends after a return to the menu
   // reaches nothing.
   Ref<GameUI> self(&Self());
+  auto hideLoading = [] { EventMessenger::Broadcast<bool>(GameConst::EventShowLoading, false); };
   GameUtils::ShowRewardedVideo(
       RewardedCallback([self, rate](std::optional<AdPlacement>) {
         if (GameUI* ui = self.Get()) ui->OnMultiplyRewardVideoRewarded(rate);
       }),
-      ClosedCallback([self] {
-        if (GameUI* ui = self.Get()) ui->OnMultiplyRewardVideoEnded();
+      ClosedCallback([self, hideLoading] {
+        if (self) hideLoading();
       }),
-      FailedCallback([self](std::optional<AdError>) {
-        if (GameUI* ui = self.Get()) ui->OnMultiplyRewardVideoEnded();
+      FailedCallback([self, hideLoading](std::optional<AdError>) {
+        if (self) hideLoading();
       }),
       GameConst::AdVideoDoubleDiamond, level, CurrentPrefabName());
 }
 
 void GameUIMenus::OnMultiplyRewardVideoRewarded(int rate) {
-  AlreadyRewardVideo = true;
+  GameUI& ui = Self();
   EventMessenger::Broadcast<bool>(GameConst::EventShowLoading, false);
+  // One multiplier per level: a second reward (two requests in flight) or one after the level has
+  // moved on pays nothing.
+  if (ui.state != GameState::LevelUp || multiplied_ == ui.currentLevel) return;
+  multiplied_ = ui.currentLevel;
+  ui.AlreadyRewardVideo = true;
   GameUtils::LogEvent(GameConst::StatDoubleDiamondSucceed, {"Rate", std::to_string(rate), "level",
-                                                            std::to_string(Self().currentLevel), "prefabName",
+                                                            std::to_string(ui.currentLevel), "prefabName",
                                                             CurrentPrefabName()});
-  Show(treasure, false);
-  const int bonus = rewards.CreditMultiplier(Self(), rate, Self().BigLevelScore);
-  Self().SetPlayerData();
-  Self().StartRoutine(MultiplyRewardRoutine(bonus));
+  Show(ui.treasure, false);
+  const int bonus = ui.LevelReward * std::max(0, rate - 1);
+  ui.CreditDiamonds(bonus);
+  ui.StartRoutine(MultiplyRewardRoutine(bonus));
 }
 
-void GameUIMenus::OnMultiplyRewardVideoEnded() { EventMessenger::Broadcast<bool>(GameConst::EventShowLoading, false); }
-
 Routine GameUIMenus::MultiplyRewardRoutine(int bonus) {
-  Show(ImgNewUnlock, false);
+  Show(Self().ImgNewUnlock, false);
   Show(Self().WinPanel, false);
-  Show(treasure, true);
+  Show(Self().treasure, true);
   co_await Wait(2.0f);
   co_await LandDiamonds(bonus, "DiamondUp");
   co_await Wait(0.5f);
   Self().NextLevel();
 }
 
-void GameUIMenus::OnClickSpin() {
-  Object* panel = SpinWheelPanel.Get();
-  if (!panel) return;
-  GameUtils::LogEvent(GameConst::StatSpinPanelShow,
-                      {"level", std::to_string(Self().currentLevel), "prefabName", CurrentPrefabName()});
-  panel->SetActive(true);
-  if (auto* wheel = FindPanelHook<SpinWheelInit>(panel)) {
-    Ref<GameUI> self(&Self());
-    wheel->Init(rewards.LevelReward(Self().BigLevelScore), [self] {
-      if (GameUI* ui = self.Get()) ui->OnSpinWheelClosed();
-    }, SpinWheelMode::LevelWin);
-  }
-  Show(Self().WinPanel, false);
-}
-
-void GameUIMenus::OnSpinWheelClosed() { Self().NextLevel(); }
-
 void GameUIMenus::OnSpinRewardDiamond(int amount) {
-  rewards.CreditPrize(Self(), amount);
-  Self().SetPlayerData();
+  Self().CreditDiamonds(amount);
   Self().StartRoutine(RewardDiamondRoutine(amount));
 }
 
 Routine GameUIMenus::RewardDiamondRoutine(int amount) {
   co_await Wait(1.4f);
   co_await LandDiamonds(amount, "DiamondScale");
-}
-
-void GameUIMenus::GateLevelStart() {
-  rewards.StartLevel();
-  const std::string level = std::to_string(Self().currentLevel);
-  Ref<GameUI> self(&Self());
-  auto begin = [self] {
-    if (GameUI* ui = self.Get()) ui->BeginSubLevel();
-  };
-  switch (TakeLevelStartInterstitial(AlreadyRewardVideo)) {
-    case LevelStartInterstitial::None:
-      Self().BeginSubLevel();
-      break;
-    case LevelStartInterstitial::SucceedLevel:
-      GameUtils::ShowInterstitial(begin, GameConst::AdVideoManySucceedLevel, level);
-      break;
-    case LevelStartInterstitial::FailedLevel:
-      GameUtils::ShowInterstitial(begin, GameConst::AdVideoManyFailedLevel, level);
-      break;
-  }
-  AlreadyRewardVideo = false;
 }
 
 }  // namespace qx

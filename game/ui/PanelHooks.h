@@ -1,42 +1,51 @@
 #pragma once
-// How the main UI controller reaches the panels it opens without knowing their types: a panel's
-// component implements the hook, and the controller finds it on the panel's object after showing it.
-// A panel object without the hook is only shown.
+// The panels the main UI controller opens but other screens build: each panel's component implements
+// one of these, and GameUI finds it on the panel it shows (a scene reference), so GameUI includes none
+// of them. A panel that is missing, or has no such component, is not opened and nothing else changes.
 
+#include <cstdint>
 #include <functional>
-
-#include "engine/core/Object.h"
-#include "engine/core/Transform.h"
 
 namespace qx {
 
-// A panel that prepares itself each time it is shown (win panel, rate-us panel, trial offer).
-class PanelInit {
- public:
-  virtual ~PanelInit() = default;
-  virtual void Init() = 0;
-};
+struct RewardData;
 
-enum class SpinWheelMode : int { LevelWin = 0, CollectionDiamond = 1 };
+enum class SpinWheelMode : int32_t { LevelWin = 0, CollectionDiamond = 1 };
 
-// The spin wheel: the amount its slices multiply, and what runs when it closes (kept when null).
-class SpinWheelInit {
+// The reward wheel on SpinWheelPanel. GameUI activates the panel, then calls Init.
+class SpinWheelHook {
  public:
-  virtual ~SpinWheelInit() = default;
+  virtual ~SpinWheelHook() = default;
+  // amount: the base of every slice; onClosed replaces the close callback unless it is empty.
   virtual void Init(int amount, std::function<void()> onClosed, SpinWheelMode mode) = 0;
 };
 
-// The first component of the object or its descendants that implements the hook; null when none.
-template <class Hook>
-Hook* FindPanelHook(Object* panel) {
-  if (!panel) return nullptr;
-  for (const auto& component : panel->components()) {
-    if (auto* hook = dynamic_cast<Hook*>(component.get())) return hook;
-  }
-  for (Transform* child : panel->transform().children()) {
-    if (Hook* hook = FindPanelHook<Hook>(&child->object())) return hook;
-  }
-  return nullptr;
-}
+// The display-only wheel of the win panel (SimpleSpin); every slice shows the amount.
+class SimpleSpinHook {
+ public:
+  virtual ~SimpleSpinHook() = default;
+  virtual void Init(int amount) = 0;
+};
+
+// PanelTrialSuperCannon: chooses and shows its offer when GameUI has activated it.
+class TrialSuperCannonHook {
+ public:
+  virtual ~TrialSuperCannonHook() = default;
+  virtual void Init() = 0;
+};
+
+// The rate-us panel (CommentPanel), initialised when GameUI has shown it.
+class RatePanelHook {
+ public:
+  virtual ~RatePanelHook() = default;
+  virtual void Init() = 0;
+};
+
+// The reward menu's popup for a collection reward (it also hears "EventShowCollectionReward").
+class RewardMenuHook {
+ public:
+  virtual ~RewardMenuHook() = default;
+  virtual void ShowReward(const RewardData& reward) = 0;
+};
 
 }  // namespace qx

@@ -5,7 +5,7 @@ the score and level texts and the shell icons ("AmmoDisplay")."""
 
 from cannon_content.nodes import node
 
-from . import pictures
+from . import panels, pictures
 
 SPRITE_DIR = "UIAssets/BattlePanel/"
 START_SPRITE = SPRITE_DIR + "btn_start"
@@ -58,12 +58,13 @@ def hud_panel():
 def canvas():
     from . import menu  # it builds on this module's helpers
     controller = {"type": "GameUI", "menuPanel": "ButtonCanvas/MenuPanel", "hudPanel": "ButtonCanvas/HudPanel"}
+    controller.update(panels.controller_fields())
     controller.update(menu.controller_fields())
     return node("ButtonCanvas", tag="ButtonCanvas", layer="UI", components=[
         {"type": "CanvasScaler", "referenceResolution": list(REFERENCE), "matchWidthOrHeight": 0},
         {"type": "Canvas", "sortingOrder": 0},
         controller,
-    ], children=[menu.menu_panel(), hud_panel(), *menu.canvas_children()])
+    ], children=[menu.menu_panel(), hud_panel(), *panels.nodes(), *menu.canvas_children()])
 
 
 def generate():
