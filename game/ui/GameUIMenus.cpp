@@ -44,6 +44,7 @@ void DescribeMenuFields(ComponentTypeBuilder<GameUI>& type) {
       .Field("ImgWinBackRedDot", &GameUIMenus::ImgWinBackRedDot)
       .Field("ImgNewUnlockIcon", &GameUIMenus::ImgNewUnlockIcon)
       .Field("levelNoText", &GameUIMenus::levelNoText)
+      .Field("TextPlay", &GameUIMenus::TextPlay)
       .Field("DiamondAnimation", &GameUIMenus::DiamondAnimation)
       .Field("GuidePanel", &GameUIMenus::GuidePanel);
 }
@@ -92,6 +93,7 @@ void GameUIMenus::StartMenus() {
   Show(BtnSuperFire, static_cast<bool>(superFirePanel));
   Show(BtnCollection, static_cast<bool>(CollectionPanel));
   Show(BtnSetting, static_cast<bool>(SettingPanel));
+  if (Text* caption = TextPlay.Get()) caption->text = GameConst::TextStart();
   if (Text* level = levelNoText.Get()) level->text = GameConst::TextLevel() + "  " + std::to_string(Self().currentLevel);
 }
 

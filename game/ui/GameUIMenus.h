@@ -45,6 +45,7 @@ class GameUIMenus {
   Ref<Image> ImgNewUnlockIcon;
 
   Ref<Text> levelNoText;            // the menu's level
+  Ref<Text> TextPlay;               // the START button's caption
   Ref<Animation> DiamondAnimation;  // clips "DiamondUp" and "DiamondScale"
   Ref<qx::GuidePanel> GuidePanel;
 

@@ -191,6 +191,25 @@ def guide_assets():
     }
 
 
+MULTIPLY_BUTTON = MENU_DIR + "btn_multiply"
+MULTIPLY_RATES = (2, 5)
+
+
+def multiply_buttons():
+    """The win panel's offers to multiply the level reward by a rewarded video, side by side at the
+    bottom of its card: "x2" and "x5" beside a diamond."""
+    buttons = []
+    for i, rate in enumerate(MULTIPLY_RATES):
+        click = call("GameUI.OnClickMuchDiamond")
+        click[0]["argument"] = rate
+        buttons.append(ui(f"BtnMultiply{rate}", centered((-140 + 280 * i, -240), (250, 90)), image(MULTIPLY_BUTTON),
+                          {"type": "Button", "onClick": click},
+                          children=[ui("ImgDiamond", rect((0, 0.5), (0, 0.5), position=(50, 2), size=(54, 54)),
+                                       image(DIAMOND, raycast=False)),
+                                    ui("TextRate", rect(position=(24, 4)), text(f"x{rate}", style.BUTTON_SIZE), shadow(3))]))
+    return buttons
+
+
 def canvas_children():
     """The nodes this module adds to the canvas, in draw order after the HUD."""
     return [diamond_bar(), new_unlock(), setting_panel(), guide_panel()]
@@ -210,6 +229,7 @@ def controller_fields():
         "ImgNewUnlockIcon": "ButtonCanvas/ImgNewUnlock/ImgNewUnlockIcon",
         "GuidePanel": "ButtonCanvas/GuidePanel",
         "levelNoText": "ButtonCanvas/MenuPanel/levelNoText",
+        "TextPlay": "ButtonCanvas/MenuPanel/BtnPlay/TextPlay",
     })
     return fields
 
@@ -221,6 +241,7 @@ def generate():
     files[MENU_DIR + "btn_cross.png"] = menu_pictures.round_button(style.RED, "cross", 96)
     files[MENU_DIR + "btn_speaker.png"] = menu_pictures.round_button(style.GREEN, "speaker")
     files[MENU_DIR + "btn_vibrate.png"] = menu_pictures.round_button(style.GREEN, "vibrate")
+    files[MULTIPLY_BUTTON + ".png"] = style.button(style.GREEN, 250, 90)
     files[RED_DOT + ".png"] = menu_pictures.red_dot()
     files[DIAMOND + ".png"] = menu_pictures.diamond()
     files[MENU_DIR + "counter.png"] = style.card(250, 72, radius=36, rim=3)
