@@ -98,6 +98,8 @@ std::shared_ptr<AudioClip> LoadClip(std::string_view path) {
 }
 
 constexpr float kContinueSettleSeconds = 1.2f;
+constexpr float kPrizeBeforeCountSeconds = 1.4f;
+constexpr float kPrizeCountSeconds = 0.4f;
 
 }  // namespace
 
@@ -132,6 +134,8 @@ void GameUI::Awake() {
   AwakeMenus();
 
   EventMessenger::AddListener(GameConst::EventShowLoading, Delegate<void(bool)>(this, &GameUI::OnShowLoading));
+  EventMessenger::AddListener(GameConst::EventSpinRewardDiamond,
+                              Delegate<void(int)>(this, &GameUI::OnSpinRewardDiamond));
   listening_ = true;
   // The player's switches and purse, read afresh at every use.
   HapticFeedback::SetVibrationHook([] { return !Instance || Instance->EnableShake; });
@@ -150,6 +154,8 @@ void GameUI::OnDestroy() {
 void GameUI::StopListening() {
   if (!listening_) return;
   EventMessenger::RemoveListener(GameConst::EventShowLoading, Delegate<void(bool)>(this, &GameUI::OnShowLoading));
+  EventMessenger::RemoveListener(GameConst::EventSpinRewardDiamond,
+                                 Delegate<void(int)>(this, &GameUI::OnSpinRewardDiamond));
   listening_ = false;
 }
 
@@ -184,6 +190,7 @@ void GameUI::Start() {
 
 void GameUI::Update() {
   flow_.Update(Time::deltaTime());
+  if (Input::GetBackButtonDown()) OnClickBack();
   if (isFireHeld) EventMessenger::Broadcast(GameConst::EventOnFireDownStay);
   hapticPacing.Update(static_cast<float>(Time::time()));
 }
@@ -196,6 +203,8 @@ void GameUI::OnApplicationFocus(bool focused) {
                       {"level", std::to_string(currentLevel) + "," + std::to_string(currentsubLevel)});
   GameUtils::LogEvent(GameConst::StatQuitGamePrefab, {"prefabName", levelFront_.CurrentPrefabName()});
 }
+
+void GameUI::OnApplicationQuit() { SetPlayerData(); }
 
 void GameUI::Play() {
   if (state != GameState::Ready) return;
@@ -268,6 +277,21 @@ void GameUI::OnSuperFireOver() {
 }
 
 void GameUI::OnShowLoading(bool show) { ShowObject(LoadingMask, show); }
+
+void GameUI::OnSpinRewardDiamond(int amount) {
+  CreditDiamonds(amount);
+  StartRoutine(RewardDiamondRoutine(amount));
+}
+
+Routine GameUI::RewardDiamondRoutine(int amount) {
+  Ref<GameUI> self = this;
+  co_await Wait(kPrizeBeforeCountSeconds);
+  if (!self) co_return;
+  SetText(TextDiamondAdditional, std::to_string(amount));
+  co_await Wait(kPrizeCountSeconds);
+  if (!self) co_return;
+  ShowDiamondCount();
+}
 
 const SuperFireData& GameUI::CurrentSuperFireInfo() {
   if (!AdditionalSuperFireId.empty()) {

@@ -101,6 +101,8 @@ class GameUI : public Component,
   void Update() override;
   void OnDestroy() override;
   void OnApplicationFocus(bool focused) override;
+  // The window closes or the process is asked to end: the player's data is saved.
+  void OnApplicationQuit() override;
 
   // The level manager's reports.
   void ToWin(int shellsLeft, int maxShells) override { flow_.ToWin(shellsLeft, maxShells); }
@@ -135,6 +137,9 @@ class GameUI : public Component,
   // A super shot has ended: the super fire is off and, unless it was a bonus, its charge is spent.
   void OnSuperFireOver() override;
   void OnShowLoading(bool show);
+  // "EventSpinRewardDiamond": the prize is credited and saved at once; RewardDiamondRoutine counts it.
+  void OnSpinRewardDiamond(int amount);
+  Routine RewardDiamondRoutine(int amount);
 
   // The record of the super fire in use: the armed bonus, else the chosen one.
   const SuperFireData& CurrentSuperFireInfo() override;
