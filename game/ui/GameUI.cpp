@@ -288,6 +288,7 @@ Routine GameUI::RewardDiamondRoutine(int amount) {
   co_await Wait(kPrizeBeforeCountSeconds);
   if (!self) co_return;
   SetText(TextDiamondAdditional, std::to_string(amount));
+  PlayDiamondClip("DiamondScale");
   co_await Wait(kPrizeCountSeconds);
   if (!self) co_return;
   ShowDiamondCount();

@@ -72,9 +72,6 @@ GameUI& GameUIMenus::Self() { return static_cast<GameUI&>(*this); }
 
 void GameUIMenus::AwakeMenus() {
   savesSuspended = false;
-  EventMessenger::AddListener(GameConst::EventSpinRewardDiamond,
-                              Delegate<void(int)>(this, &GameUIMenus::OnSpinRewardDiamond));
-  listening_ = true;
   GuideManager& guide = GuideManager::Instance();
   guideSteps_ = &Self().GuideInfoDic;
   guide.Attach(guideSteps_, GuidePanel.Get());
@@ -100,10 +97,6 @@ void GameUIMenus::StartMenus() {
 void GameUIMenus::DestroyMenus() {
   if (guideSteps_) GuideManager::Instance().Detach(guideSteps_);
   guideSteps_ = nullptr;
-  if (!listening_) return;
-  EventMessenger::RemoveListener(GameConst::EventSpinRewardDiamond,
-                                 Delegate<void(int)>(this, &GameUIMenus::OnSpinRewardDiamond));
-  listening_ = false;
 }
 
 void GameUIMenus::OnClickShopUI() {
@@ -254,14 +247,5 @@ Routine GameUIMenus::MultiplyRewardRoutine(int bonus) {
   Self().NextLevel();
 }
 
-void GameUIMenus::OnSpinRewardDiamond(int amount) {
-  Self().CreditDiamonds(amount);
-  Self().StartRoutine(RewardDiamondRoutine(amount));
-}
-
-Routine GameUIMenus::RewardDiamondRoutine(int amount) {
-  co_await Wait(1.4f);
-  co_await LandDiamonds(amount, "DiamondScale");
-}
 
 }  // namespace qx

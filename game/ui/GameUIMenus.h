@@ -59,8 +59,6 @@ class GameUIMenus {
   // The win panel's multiply buttons: the level reward once more for a rate of 2, four more for 5,
   // after a rewarded video.
   void OnClickMuchDiamond(int rate);
-  // "EventSpinRewardDiamond": a prize of diamonds, credited now, counted up on screen.
-  void OnSpinRewardDiamond(int amount);
   // At most one collection reward per completed level, from the win panel.
   void CheckCollectionRewards();
   // The amount of a reward appears by the counter with one of the two clips.
@@ -83,12 +81,10 @@ class GameUIMenus {
  private:
   GameUI& Self();
   Routine MultiplyRewardRoutine(int bonus);
-  Routine RewardDiamondRoutine(int amount);
   Routine LandDiamonds(int amount, const char* clipName);
   Routine ReleaseFireHoldRoutine();
   void OnMultiplyRewardVideoRewarded(int rate);
 
-  bool listening_ = false;
   int multiplied_ = 0;                  // the level whose reward was multiplied
   GuideInfoMap* guideSteps_ = nullptr;  // the map attached to the guide manager
 };

@@ -25,6 +25,9 @@ SHOP_BUTTONS = [
     ("BtnSuperFire", "ImgSuperFireRedDot", "GameUI.OnClickSuperUI", "fire"),
     ("BtnCollection", "ImgCollectionRedDot", "GameUI.OnClickCollection", "trophy"),
 ]
+# The panels the shop buttons open, by GameUI field, once they are in the scene; a button whose panel is
+# not listed stays hidden. Showing one is one line here, e.g. "shopPanel": "ButtonCanvas/ShopPanel".
+SHOP_PANELS = {}
 BUTTON_SIZE = 128
 RED_DOT = MENU_DIR + "red_dot"
 DIAMOND = MENU_DIR + "diamond"
@@ -219,6 +222,7 @@ def controller_fields():
     """GameUI's references to the nodes above."""
     fields = {field: f"ButtonCanvas/MenuPanel/ShopButtons/{field}" for field, _, _, _ in SHOP_BUTTONS}
     fields.update({dot: f"ButtonCanvas/MenuPanel/ShopButtons/{field}/{dot}" for field, dot, _, _ in SHOP_BUTTONS})
+    fields.update(SHOP_PANELS)
     fields.update({
         "BtnSetting": "ButtonCanvas/MenuPanel/BtnSetting",
         "SettingPanel": "ButtonCanvas/SettingPanel",
