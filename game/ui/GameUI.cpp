@@ -27,6 +27,7 @@
 #include "game/core/SecondaryAnalytics.h"
 #include "game/ui/GradeTexts.h"
 #include "game/ui/GuideManager.h"
+#include "game/ui/GuideProgress.h"
 #include "game/ui/PanelTexts.h"
 
 namespace qx {
@@ -64,6 +65,7 @@ QX_REGISTER_COMPONENT(GameUI) {
       .Field("SpinWheelPanel", &GameUI::SpinWheelPanel)
       .Field("PanelTrialSuperCannon", &GameUI::PanelTrialSuperCannon)
       .Field("CommentPanel", &GameUI::CommentPanel);
+  DescribeMenuFields(type);
 }
 
 namespace {
@@ -129,6 +131,7 @@ void GameUI::Awake() {
   }
   if (!EnableVoice) AudioListener::SetPause(true);
   ShowDiamondCount();
+  AwakeMenus();
 
   EventMessenger::AddListener(GameConst::EventShowLoading, Delegate<void(bool)>(this, &GameUI::OnShowLoading));
   EventMessenger::AddListener(GameConst::EventSpinRewardDiamond,
@@ -144,6 +147,7 @@ void GameUI::Awake() {
 
 void GameUI::OnDestroy() {
   StopListening();
+  DestroyMenus();
   DropSceneSubscriptions();
 }
 
@@ -176,6 +180,7 @@ void GameUI::Start() {
   currentsubLevel = 0;
   LoadSceneBG();
   GameConfig::RetryRequested = false;
+  StartMenus();
   if (pendingMenuMessage_) {
     EventMessenger::Broadcast<bool, MessageBoxData>(GameConst::EventShowMessageBox, true,
                                                     MessageBoxData{*pendingMenuMessage_});
@@ -214,6 +219,7 @@ void GameUI::Play() {
   ShowTrialCannonButton();
   ShowObject(TextTrialCannonRemainDesc, TrialCannonSubLevel > 0);
   flow_.Play();
+  OnPlayStarted();
 }
 
 void GameUI::BackToMain() {
@@ -249,7 +255,10 @@ void GameUI::CreditDiamonds(int amount) {
 
 void GameUI::ShowDiamondCount() { SetText(TextDiamond, std::to_string(Diamond)); }
 
-void GameUI::OnFireTouchDown() { isFireHeld = true; }
+void GameUI::OnFireTouchDown() {
+  isFireHeld = true;
+  OnFireTouched();
+}
 
 void GameUI::OnFireTouchUp() { isFireHeld = false; }
 
@@ -279,6 +288,7 @@ Routine GameUI::RewardDiamondRoutine(int amount) {
   co_await Wait(kPrizeBeforeCountSeconds);
   if (!self) co_return;
   SetText(TextDiamondAdditional, std::to_string(amount));
+  PlayDiamondClip("DiamondScale");
   co_await Wait(kPrizeCountSeconds);
   if (!self) co_return;
   ShowDiamondCount();
@@ -411,6 +421,9 @@ void GameUI::LoadPlayerData() {
   currentSuperFireInfo_.reset();
 }
 
-void GameUI::SetPlayerData() { PlayerDataStore::SaveCurrent(*this); }
+void GameUI::SetPlayerData() {
+  if (savesSuspended) return;
+  PlayerDataStore::SaveCurrent(*this);
+}
 
 }  // namespace qx
