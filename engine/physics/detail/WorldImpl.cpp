@@ -101,6 +101,7 @@ btTransform ShapeWorldPose(const glm::vec3& objectPosition, const glm::quat& obj
 
 WorldImpl::WorldImpl() : filter_(std::make_unique<OverlapFilter>()) {
   setup_.world.getPairCache()->setOverlapFilterCallback(filter_.get());
+  setup_.dispatcher.RecordRefreshed();
 }
 
 WorldImpl::~WorldImpl() {
@@ -164,15 +165,37 @@ BodyRecord* WorldImpl::ResolveBody(const Collider& collider) const {
   return rigidbody->record_;
 }
 
-ColliderRecord* WorldImpl::ColliderAt(const btCollisionObject* object, int childIndex) const {
+ColliderRecord* WorldImpl::ColliderAt(const btCollisionObject* object, int childIndex,
+                                      const btVector3& worldPoint) const {
   if (!object) return nullptr;
   if (object->getUserIndex() == kColliderTag) return static_cast<ColliderRecord*>(object->getUserPointer());
   if (object->getUserIndex() != kBodyTag) return nullptr;
   const auto* body = static_cast<const BodyRecord*>(object->getUserPointer());
   if (body->solids.empty()) return nullptr;
   if (!body->compound) return body->solids.front();
+  if (childIndex < 0) {
+    float nearest = 0.0f;
+    for (int i = 0; i < body->compound->getNumChildShapes(); ++i) {
+      btVector3 low, high;
+      body->compound->getChildShape(i)->getAabb(
+          object->getWorldTransform() * body->compound->getChildTransform(i), low, high);
+      const btVector3 outside = (low - worldPoint).absolute() + (worldPoint - high).absolute() - (high - low);
+      const float distance = outside.length2();
+      if (childIndex < 0 || distance < nearest) {
+        childIndex = i;
+        nearest = distance;
+      }
+    }
+  }
   if (childIndex < 0 || childIndex >= static_cast<int>(body->solids.size())) return nullptr;
   return body->solids[static_cast<size_t>(childIndex)];
+}
+
+bool WorldImpl::RestsInWorld(const Collider& collider) const {
+  const ColliderRecord* record = collider.record_;
+  if (!record || !record->collider || !record->wanted || record->builtTrigger) return false;
+  if (record->body) return record->body->inWorld && !record->body->liveInStep;
+  return record->inWorld && !record->object->isActive();
 }
 
 void WorldImpl::WakeRegion(btVector3 low, btVector3 high) {
@@ -210,6 +233,7 @@ void WorldImpl::Sync() {
 
 void WorldImpl::SyncColliderShape(ColliderRecord& record) {
   if (!record.collider) {
+    contacts_.LookAgain(record.order);
     if (record.body) record.body->shapeStale = true;
     record.body = nullptr;
     record.wanted = false;
@@ -298,6 +322,7 @@ void WorldImpl::RebuildBody(BodyRecord& record) {
     world().removeRigidBody(record.body.get());
     record.inWorld = false;
   }
+  for (const ColliderRecord* solid : record.solids) contacts_.LookAgain(solid->order);
   const Rigidbody& rigidbody = *record.rigidbody;
   const Transform& transform = rigidbody.transform();
   glm::vec3 position(0.0f);
@@ -468,6 +493,7 @@ void WorldImpl::RemoveBody(BodyRecord& record) {
   record.body->getAabb(low, high);
   world().removeRigidBody(record.body.get());
   record.inWorld = false;
+  for (const ColliderRecord* solid : record.solids) contacts_.LookAgain(solid->order);
   WakeRegion(low, high);
 }
 
@@ -545,6 +571,7 @@ void WorldImpl::RemoveOwnObject(ColliderRecord& record) {
   record.object->getCollisionShape()->getAabb(record.object->getWorldTransform(), low, high);
   world().removeCollisionObject(record.object.get());
   record.inWorld = false;
+  contacts_.LookAgain(record.order);
   if (!record.builtTrigger) WakeRegion(low, high);
 }
 

@@ -91,6 +91,7 @@ struct BodyRecord {
   glm::vec3 setPosition{0.0f};
   glm::quat setRotation{1.0f, 0.0f, 0.0f, 0.0f};
   glm::vec3 stepVelocity{0.0f};  // linear velocity as the step began, for the contact reports
+  bool liveInStep = false;       // awake as the step began, so Bullet refreshed its contacts
 };
 
 class WorldImpl {
@@ -114,14 +115,20 @@ class WorldImpl {
                                         float maxDistance, uint32_t layerMask, bool includeStartOverlaps);
 
   LayerCollisionMatrix& layers() { return layers_; }
-  btDiscreteDynamicsWorld& world() { return setup_.world; }
+  EngineDynamicsWorld& world() { return setup_.world; }
 
-  // The collider behind a contact: the object, and the child index Bullet gives for compounds.
-  ColliderRecord* ColliderAt(const btCollisionObject* object, int childIndex) const;
+  // The collider behind a contact: the object, and the child index Bullet gives for compounds (or, for
+  // a point that names none, the child nearest to it).
+  ColliderRecord* ColliderAt(const btCollisionObject* object, int childIndex,
+                             const btVector3& worldPoint) const;
+  // A solid collider in the world whose contacts were not refreshed in the last step.
+  bool RestsInWorld(const Collider& collider) const;
   // Wakes the dynamic bodies whose bounds reach into the box.
   void WakeRegion(btVector3 low, btVector3 high);
 
   int bodiesInWorld() const;
+  // Touching pairs whose sides both sleep, set aside until one of them changes.
+  size_t restingPairs() const { return contacts_.restingPairCount(); }
   int ownObjectsInWorld() const;
 
  private:
