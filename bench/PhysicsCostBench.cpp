@@ -136,35 +136,53 @@ glm::vec3 PiecePosition(int piece) {
 
 void ShrinkingPieces(benchmark::State& state) {
   const Stacks stacks{1000, 5};
-  EngineWorld shrinking;
-  EngineWorld resting;
-  detail::RawBulletScene raw;
+  // Colliders join the world of the engine made last, so each world is built before the next is made.
   std::vector<Transform*> pieces;
-  std::vector<int> rawPieces;
-  for (EngineWorld* world : {&shrinking, &resting}) {
+  auto build = [&](std::unique_ptr<EngineWorld>& world, bool keepPieces) {
+    world = std::make_unique<EngineWorld>();
     stacks.Build(
         [&](const glm::vec3& at, const glm::vec3& size, float mass) { world->AddBox(at, size, mass); });
     for (int piece = 0; piece < kPieces; ++piece) {
       Object& object = world->AddBox(PiecePosition(piece), glm::vec3(0.5f), 0.1f);
-      if (world == &shrinking) pieces.push_back(&object.transform());
+      if (keepPieces) pieces.push_back(&object.transform());
+    }
+  };
+  std::unique_ptr<EngineWorld> shrinkingWorld;
+  std::unique_ptr<EngineWorld> restingWorld;
+  build(shrinkingWorld, true);
+  build(restingWorld, false);
+  EngineWorld& shrinking = *shrinkingWorld;
+  EngineWorld& resting = *restingWorld;
+  detail::RawBulletScene raw;
+  detail::RawBulletScene rawResting;
+  std::vector<int> rawPieces;
+  for (detail::RawBulletScene* scene : {&raw, &rawResting}) {
+    stacks.Build(
+        [&](const glm::vec3& at, const glm::vec3& size, float mass) { scene->AddBox(at, size, mass); });
+    for (int piece = 0; piece < kPieces; ++piece) {
+      const int index = scene->AddBox(PiecePosition(piece), glm::vec3(0.5f), 0.1f);
+      if (scene == &raw) rawPieces.push_back(index);
     }
   }
-  stacks.Build([&](const glm::vec3& at, const glm::vec3& size, float mass) { raw.AddBox(at, size, mass); });
-  for (int piece = 0; piece < kPieces; ++piece)
-    rawPieces.push_back(raw.AddBox(PiecePosition(piece), glm::vec3(0.5f), 0.1f));
   for (int step = 0; step < kSettleSteps; ++step) {
     shrinking.Step();
     resting.Step();
     raw.Step(kStep);
+    rawResting.Step(kStep);
   }
+  if (shrinking.world().bodyCount() != resting.world().bodyCount()) state.SkipWithError("the worlds differ");
   constexpr int kStepsPerIteration = 10;
   double shrinkingSeconds = 0.0;
   double restingSeconds = 0.0;
   double rawSeconds = 0.0;
+  double rawRestingSeconds = 0.0;
   int step = 0;
   for (auto _ : state) {
     restingSeconds += SecondsOf([&] {
       for (int i = 0; i < kStepsPerIteration; ++i) resting.Step();
+    });
+    rawRestingSeconds += SecondsOf([&] {
+      for (int i = 0; i < kStepsPerIteration; ++i) rawResting.Step(kStep);
     });
     rawSeconds += SecondsOf([&] {
       for (int i = 0; i < kStepsPerIteration; ++i) {
@@ -187,6 +205,9 @@ void ShrinkingPieces(benchmark::State& state) {
   const double iterations = static_cast<double>(state.iterations()) * kStepsPerIteration;
   state.counters["raw_shrinking_ms"] = 1e3 * rawSeconds / iterations;
   state.counters["ratio"] = rawSeconds > 0.0 ? shrinkingSeconds / rawSeconds : 0.0;
+  // What Bullet alone pays for the moving pieces, for comparison with shrink_ratio.
+  state.counters["raw_rest_ms"] = 1e3 * rawRestingSeconds / iterations;
+  state.counters["raw_shrink_ratio"] = rawRestingSeconds > 0.0 ? rawSeconds / rawRestingSeconds : 0.0;
 }
 
 void UnloadLevel(benchmark::State& state) {

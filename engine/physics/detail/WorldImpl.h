@@ -53,7 +53,8 @@ struct ColliderRecord {
   glm::vec3 builtScale{0.0f};
   bool builtTrigger = false;
   bool hasBuiltShape = false;
-  bool wanted = false;  // enabled, on an active object, with a shape
+  bool rescaled = false;  // its shape was rescaled in place since the last sync of its body or object
+  bool wanted = false;    // enabled, on an active object, with a shape
 
   // Static solids and every trigger are objects of their own in the world.
   std::unique_ptr<btCollisionObject> object;
@@ -77,6 +78,8 @@ struct BodyRecord {
   std::unique_ptr<btCompoundShape> compound;
   btSphereShape placeholder{0.05f};     // the shape of a body with no solid collider; it touches nothing
   std::vector<ColliderRecord*> solids;  // by child index of the compound; one entry for a lone shape
+  std::vector<ColliderRecord*> attached;                    // every collider record that moves with it
+  bool solidRescaled = false;                               // a solid's shape was rescaled in place
   btTransform bodyFromObject = btTransform::getIdentity();  // the body frame in its object's frame
   btVector3 unitInertia{1.0f, 1.0f, 1.0f};                  // per kilogram
   float innerRadius = 0.0f;
@@ -138,7 +141,14 @@ class WorldImpl {
   void SyncColliderShape(ColliderRecord& record);
   void SyncBody(BodyRecord& record);
   void RebuildBody(BodyRecord& record);
+  // A lone solid rescaled in place: mass properties, pose and bounds follow without leaving the world.
+  void RefitBody(BodyRecord& record);
+  void AttachTo(ColliderRecord& collider, BodyRecord* body);
+  // Drops the contact points Bullet keeps for the object: they are fixed to its old surface.
+  void ForgetContacts(btCollisionObject& object);
   void ApplySettings(BodyRecord& record);
+  // Mass, inertia and the continuous-collision sphere, which follow the shape.
+  void ApplyMass(BodyRecord& record);
   void TeleportBody(BodyRecord& record);
   void RemoveBody(BodyRecord& record);
   void SyncOwnObject(ColliderRecord& record);
