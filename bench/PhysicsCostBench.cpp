@@ -213,6 +213,7 @@ void ShrinkingPieces(benchmark::State& state) {
 void UnloadLevel(benchmark::State& state) {
   const Stacks stacks{static_cast<int>(state.range(0)), 5};
   double engineSeconds = 0.0;
+  double destroySeconds = 0.0;
   double rawSeconds = 0.0;
   for (auto _ : state) {
     state.PauseTiming();
@@ -231,17 +232,19 @@ void UnloadLevel(benchmark::State& state) {
       raw.RemoveAll();
       raw.Step(kStep);
     });
-    const double seconds = SecondsOf([&] {
+    const double destroy = SecondsOf([&] {
       engine.scene().Destroy(&level);
       engine.scene().FlushDestroyed();
-      engine.Step();
     });
+    const double seconds = destroy + SecondsOf([&] { engine.Step(); });
+    destroySeconds += destroy;
     engineSeconds += seconds;
     state.SetIterationTime(seconds);
     if (engine.world().bodyCount() != 0) state.SkipWithError("bodies were left in the world");
     state.ResumeTiming();
   }
   Report(state, "engine_ms", engineSeconds, "raw_ms", rawSeconds, "ratio", 1.0);
+  state.counters["destroy_ms"] = 1e3 * destroySeconds / static_cast<double>(state.iterations());
 }
 
 BENCHMARK(SleepingStacks)->Arg(2000)->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -1,8 +1,9 @@
 #include "engine/physics/detail/BulletWorldSetup.h"
 
-#include <unordered_set>
-
 namespace qx::detail {
+namespace {
+constexpr int kLeavingMark = 0x1ea5e;
+}  // namespace
 
 void RecordingDispatcher::RecordRefreshed() { setNearCallback(&RecordingDispatcher::NearCallback); }
 
@@ -20,26 +21,25 @@ void RecordingDispatcher::NearCallback(btBroadphasePair& pair, btCollisionDispat
   for (int i = 0; i < self.scratch_.size(); ++i) self.refreshed.push_back(self.scratch_[i]);
 }
 
-void EngineDynamicsWorld::RemoveRigidBodies(const std::vector<btRigidBody*>& bodies) {
-  if (bodies.empty()) return;
-  std::unordered_set<const btBroadphaseProxy*> leaving;
-  for (const btRigidBody* body : bodies) {
-    if (body->getBroadphaseHandle()) leaving.insert(body->getBroadphaseHandle());
-  }
+void EngineDynamicsWorld::RemoveObjects(const std::vector<btCollisionObject*>& objects) {
+  if (objects.empty()) return;
+  // Leaving objects are marked in a user field the engine leaves free, so that telling them apart costs
+  // no lookup per pair.
+  for (btCollisionObject* object : objects) object->setUserIndex2(kLeavingMark);
   struct PairsOfLeaving : btOverlapCallback {
-    const std::unordered_set<const btBroadphaseProxy*>* leaving;
+    static bool Leaves(const btBroadphaseProxy* proxy) {
+      return static_cast<const btCollisionObject*>(proxy->m_clientObject)->getUserIndex2() == kLeavingMark;
+    }
     bool processOverlap(btBroadphasePair& pair) override {
-      return leaving->count(pair.m_pProxy0) > 0 || leaving->count(pair.m_pProxy1) > 0;
+      return Leaves(pair.m_pProxy0) || Leaves(pair.m_pProxy1);
     }
   } pairsOfLeaving;
-  pairsOfLeaving.leaving = &leaving;
-  // Frees the pairs (and their manifolds) of every leaving body in one walk.
+  // Frees the pairs (and their manifolds) of every leaving object in one walk.
   btOverlappingPairCache* pairs = getBroadphase()->getOverlappingPairCache();
   pairs->processAllOverlappingPairs(&pairsOfLeaving, getDispatcher());
 
-  const std::unordered_set<const btCollisionObject*> gone(bodies.begin(), bodies.end());
   for (int i = m_nonStaticRigidBodies.size() - 1; i >= 0; --i) {
-    if (gone.count(m_nonStaticRigidBodies[i]) > 0) {
+    if (m_nonStaticRigidBodies[i]->getUserIndex2() == kLeavingMark) {
       m_nonStaticRigidBodies.swap(i, m_nonStaticRigidBodies.size() - 1);
       m_nonStaticRigidBodies.pop_back();
     }
@@ -48,7 +48,10 @@ void EngineDynamicsWorld::RemoveRigidBodies(const std::vector<btRigidBody*>& bod
   auto& broadphase = static_cast<btDbvtBroadphase&>(*getBroadphase());
   btNullPairCache none;
   broadphase.m_paircache = &none;
-  for (btRigidBody* body : bodies) btCollisionWorld::removeCollisionObject(body);
+  for (btCollisionObject* object : objects) {
+    btCollisionWorld::removeCollisionObject(object);
+    object->setUserIndex2(-1);
+  }
   broadphase.m_paircache = pairs;
 }
 

@@ -37,9 +37,9 @@ class EngineDynamicsWorld : public btDiscreteDynamicsWorld {
   const btAlignedObjectArray<btPersistentManifold*>& predictiveManifolds() const {
     return m_predictiveManifolds;
   }
-  // Takes many bodies out at once: one pass over the overlapping pairs and the body list for all of
-  // them, where removeRigidBody walks both once per body.
-  void RemoveRigidBodies(const std::vector<btRigidBody*>& bodies);
+  // Takes many objects (bodies or not) out at once: one pass over the overlapping pairs and the body
+  // list for all of them, where removeRigidBody walks both once per body.
+  void RemoveObjects(const std::vector<btCollisionObject*>& objects);
 };
 
 struct BulletWorldSetup {

@@ -105,20 +105,23 @@ WorldImpl::WorldImpl() : filter_(std::make_unique<OverlapFilter>()) {
 }
 
 WorldImpl::~WorldImpl() {
+  std::vector<btCollisionObject*> inWorld;
   for (auto& record : colliders_) {
     if (record->collider) {
       record->collider->record_ = nullptr;
       record->collider->world_ = nullptr;
     }
-    if (record->inWorld) world().removeCollisionObject(record->object.get());
+    if (record->inWorld) inWorld.push_back(record->object.get());
   }
   for (auto& record : bodies_) {
     if (record->rigidbody) {
       record->rigidbody->record_ = nullptr;
       record->rigidbody->world_ = nullptr;
     }
-    if (record->inWorld) world().removeRigidBody(record->body.get());
+    if (record->inWorld) inWorld.push_back(record->body.get());
   }
+  for (const Leaving& leaving : leaving_) inWorld.push_back(leaving.object);
+  world().RemoveObjects(inWorld);
 }
 
 void WorldImpl::Add(Rigidbody& rigidbody) {
@@ -227,6 +230,7 @@ void WorldImpl::Sync() {
   for (auto& collider : colliders_) SyncColliderShape(*collider);
   for (auto& body : bodies_) SyncBody(*body);
   for (auto& collider : colliders_) SyncOwnObject(*collider);
+  FlushLeaving();
   FreeLeftRecords();
   carriedSilently_ = false;
 }
@@ -575,17 +579,28 @@ void WorldImpl::TeleportBody(BodyRecord& record) {
 
 void WorldImpl::RemoveBody(BodyRecord& record) {
   if (!record.inWorld) return;
-  btVector3 low, high;
-  record.body->getAabb(low, high);
-  world().removeRigidBody(record.body.get());
+  Leaving leaving{record.body.get(), {}, {}, true};
+  record.body->getAabb(leaving.low, leaving.high);
+  leaving_.push_back(leaving);
   record.inWorld = false;
   for (const ColliderRecord* solid : record.solids) contacts_.LookAgain(solid->order);
-  WakeRegion(low, high);
+}
+
+void WorldImpl::FlushLeaving() {
+  if (leaving_.empty()) return;
+  leavingObjects_.clear();
+  for (const Leaving& leaving : leaving_) leavingObjects_.push_back(leaving.object);
+  world().RemoveObjects(leavingObjects_);
+  // Woken only now, so that nothing that leaves too is woken.
+  for (const Leaving& leaving : leaving_) {
+    if (leaving.wakes) WakeRegion(leaving.low, leaving.high);
+  }
+  leaving_.clear();
 }
 
 void WorldImpl::SyncOwnObject(ColliderRecord& record) {
   if (!record.collider || !record.OwnsObject()) {
-    RemoveOwnObject(record);
+    RemoveOwnObject(record, true);
     return;
   }
   const int layer = record.collider->object().layer();
@@ -654,14 +669,18 @@ void WorldImpl::RebuildOwnObject(ColliderRecord& record) {
   }
 }
 
-void WorldImpl::RemoveOwnObject(ColliderRecord& record) {
+void WorldImpl::RemoveOwnObject(ColliderRecord& record, bool deferred) {
   if (!record.inWorld) return;
-  btVector3 low, high;
-  record.object->getCollisionShape()->getAabb(record.object->getWorldTransform(), low, high);
-  world().removeCollisionObject(record.object.get());
+  Leaving leaving{record.object.get(), {}, {}, !record.builtTrigger};
+  record.object->getCollisionShape()->getAabb(record.object->getWorldTransform(), leaving.low, leaving.high);
   record.inWorld = false;
   contacts_.LookAgain(record.order);
-  if (!record.builtTrigger) WakeRegion(low, high);
+  if (deferred) {
+    leaving_.push_back(leaving);
+    return;
+  }
+  world().removeCollisionObject(record.object.get());
+  if (leaving.wakes) WakeRegion(leaving.low, leaving.high);
 }
 
 void WorldImpl::FreeLeftRecords() {

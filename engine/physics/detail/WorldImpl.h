@@ -150,10 +150,12 @@ class WorldImpl {
   // Mass, inertia and the continuous-collision sphere, which follow the shape.
   void ApplyMass(BodyRecord& record);
   void TeleportBody(BodyRecord& record);
+  // Bodies and objects that leave are taken out of Bullet together, by FlushLeaving.
   void RemoveBody(BodyRecord& record);
+  void FlushLeaving();
   void SyncOwnObject(ColliderRecord& record);
   void RebuildOwnObject(ColliderRecord& record);
-  void RemoveOwnObject(ColliderRecord& record);
+  void RemoveOwnObject(ColliderRecord& record, bool deferred = false);
   void FreeLeftRecords();
   void ApplyPendingForces();
   void WriteBack();
@@ -167,6 +169,14 @@ class WorldImpl {
   LayerCollisionMatrix layers_;
   std::vector<std::unique_ptr<BodyRecord>> bodies_;
   std::vector<std::unique_ptr<ColliderRecord>> colliders_;
+  struct Leaving {
+    btCollisionObject* object;
+    btVector3 low;
+    btVector3 high;
+    bool wakes;  // a solid: what rested on it wakes
+  };
+  std::vector<Leaving> leaving_;
+  std::vector<btCollisionObject*> leavingObjects_;
   std::vector<BuiltShape> retiredShapes_;
   std::vector<std::unique_ptr<btCompoundShape>> retiredCompounds_;
   uint64_t attachGeneration_ = 1;
