@@ -61,6 +61,8 @@ QX_REGISTER_COMPONENT(GameUI) {
       .Field("ImgSuperFireDisable", &GameUI::ImgSuperFireDisable)
       .Field("subLevelsImages", &GameUI::subLevelsImages)
       .Field("TextDiamond", &GameUI::TextDiamond)
+      .Field("scoreLoseText", &GameUI::scoreLoseText)
+      .Field("levelNoLoseText", &GameUI::levelNoLoseText)
       .Field("TextDiamondAdditional", &GameUI::TextDiamondAdditional)
       .Field("SpinWheelPanel", &GameUI::SpinWheelPanel)
       .Field("PanelTrialSuperCannon", &GameUI::PanelTrialSuperCannon)
@@ -133,7 +135,8 @@ void GameUI::Awake() {
   ShowDiamondCount();
   AwakeMenus();
 
-  EventMessenger::AddListener(GameConst::EventShowLoading, Delegate<void(bool)>(this, &GameUI::OnShowLoading));
+  EventMessenger::AddListener(GameConst::EventShowLoading,
+                              Delegate<void(bool)>(this, &GameUI::OnShowLoading));
   EventMessenger::AddListener(GameConst::EventSpinRewardDiamond,
                               Delegate<void(int)>(this, &GameUI::OnSpinRewardDiamond));
   listening_ = true;
@@ -153,7 +156,8 @@ void GameUI::OnDestroy() {
 
 void GameUI::StopListening() {
   if (!listening_) return;
-  EventMessenger::RemoveListener(GameConst::EventShowLoading, Delegate<void(bool)>(this, &GameUI::OnShowLoading));
+  EventMessenger::RemoveListener(GameConst::EventShowLoading,
+                                 Delegate<void(bool)>(this, &GameUI::OnShowLoading));
   EventMessenger::RemoveListener(GameConst::EventSpinRewardDiamond,
                                  Delegate<void(int)>(this, &GameUI::OnSpinRewardDiamond));
   listening_ = false;
@@ -334,10 +338,13 @@ void GameUI::LoadSceneBG() {
 void GameUI::RefreshHudForSubLevel() {
   if (AdditionalSuperFireId.empty()) ShowSuperFireReady(IsSuperFireState);
   isFireHeld = false;
+  SetText(levelNoLoseText, GameConst::TextLevel() + " " + std::to_string(currentLevel));
   ShowScore(BigLevelScore, BestScore);
 }
 
-void GameUI::ShowTrialCannonButton() { ShowObject(BtnTrialCannon, TrialCannonShown && TrialCannonSubLevel <= 0); }
+void GameUI::ShowTrialCannonButton() {
+  ShowObject(BtnTrialCannon, TrialCannonShown && TrialCannonSubLevel <= 0);
+}
 
 void GameUI::HideTrialCannonButton() { ShowObject(BtnTrialCannon, false); }
 
@@ -362,7 +369,9 @@ void GameUI::HideGrade() { ShowObject(GradeParent, false); }
 
 void GameUI::MarkSubLevelDone(int) {}
 
-void GameUI::ShowScore(int, int) {}
+void GameUI::ShowScore(int bigLevelScore, int) {
+  SetText(scoreLoseText, GameConst::TextScore() + std::to_string(bigLevelScore));
+}
 
 void GameUI::AdvanceTrial() {}
 
@@ -390,6 +399,8 @@ void GameUI::ShowLostPanel(bool continueOffered) {
   ShowObject(BtnContinue, continueOffered);
   ShowObject(BtnRetry, !continueOffered);
   ShowObject(loseTimerText, false);
+  // The countdown's badge would stand above the panel with no number in it.
+  ShowObject(timerPanel, false);
   ShowObject(hudPanel, false);
 }
 
