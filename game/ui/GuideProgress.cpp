@@ -21,7 +21,8 @@ GuideInfoMap LoadGuideProgress(const SettingsStore& store, const std::vector<Gui
   const std::string text = store.GetString(GameConst::KeyGuideInfoDic);
   if (text.empty()) return NewGuideProgress(catalogue);
   const auto document = nlohmann::json::parse(text, nullptr, false);
-  auto stored = document.is_discarded() ? Result<GuideInfoMap>(MakeError("not JSON")) : GuideInfoMapFromJson(document);
+  auto stored =
+      document.is_discarded() ? Result<GuideInfoMap>(MakeError("not JSON")) : GuideInfoMapFromJson(document);
   if (!stored) {
     Log::Warning(std::string("player data: \"") + std::string(GameConst::KeyGuideInfoDic) +
                  "\" cannot be read (" + stored.error() + "); the tutorial starts from its first step");

@@ -14,9 +14,9 @@
 #include "engine/routine/Routine.h"
 #include "game/core/GameConfig.h"
 #include "game/core/GameConst.h"
-#include "tests/support/TempFolder.h"
 #include "game/ui/GuideProgress.h"
 #include "game/ui/SpotlightMath.h"
+#include "tests/support/TempFolder.h"
 
 namespace qx::test {
 namespace {
@@ -45,7 +45,8 @@ class GuideManagerTest : public ::testing::Test {
  protected:
   void SetUp() override {
     guide().SetCatalogue(&catalogue_);
-    guide().SetEndOfFrameRunner([this](std::function<void()> callback) { endOfFrame_.push_back(std::move(callback)); });
+    guide().SetEndOfFrameRunner(
+        [this](std::function<void()> callback) { endOfFrame_.push_back(std::move(callback)); });
     guide().guideTargets[GuideTarget::PlayCtrlPanel] = Ref<Object>(&scene_.CreateObject("PlayCtrlPanel"));
     steps_ = NewGuideProgress(catalogue_);
     guide().Attach(&steps_, &display_);
@@ -90,9 +91,13 @@ TEST_F(GuideManagerTest, TheFirstStepShowsOnLevelOneAndEndsWithTheFirstTouchOfTh
 }
 
 TEST_F(GuideManagerTest, AnAtOnceStepMadeActiveByAFinishStartsAtTheEndOfTheFrame) {
-  catalogue_.push_back({.Id = 102, .Order = 101, .StartTrigger = GuideTrigger::AtOnce,
-                        .FinishTrigger = GuideTrigger::EnterFire, .TemplatePath = "UIPrefab/Guide/GuideStep2",
-                        .Target = GuideTarget::None, .NextIds = {102}});
+  catalogue_.push_back({.Id = 102,
+                        .Order = 101,
+                        .StartTrigger = GuideTrigger::AtOnce,
+                        .FinishTrigger = GuideTrigger::EnterFire,
+                        .TemplatePath = "UIPrefab/Guide/GuideStep2",
+                        .Target = GuideTarget::None,
+                        .NextIds = {102}});
   steps_ = NewGuideProgress(catalogue_);
   EXPECT_EQ(State(102), GuideStateType::Deactive);
   guide().RaiseTrigger(GuideTrigger::StartPlayLevelOne);

@@ -109,7 +109,8 @@ TEST_F(MenusSceneTest, ClearAllDataStartsTheGameOverAndTheOldDataNeverComesBack)
   EXPECT_EQ(ui().CurrentAvatarId, "Cannon_01");
   EXPECT_TRUE(ui().EnableVoice);
   EXPECT_FALSE(AudioListener::pause());
-  EXPECT_EQ(ui().GuideInfoDic.at(101).GuideState, GuideStateType::Active) << "the tutorial from its first step";
+  EXPECT_EQ(ui().GuideInfoDic.at(101).GuideState, GuideStateType::Active)
+      << "the tutorial from its first step";
   EXPECT_FALSE(store_->HasKey(GameConst::KeyCurrentLevel));
   EXPECT_FALSE(Active("ButtonCanvas/SettingPanel"));
   // A fresh store read finds nothing of the old data either.
