@@ -170,6 +170,30 @@ TEST_F(MenusSceneTest, AMultiplyVideoThatIsNotAvailablePaysNothingAndHidesTheLoa
   PlatformServices::Current().adverts().SetRewardedVideoAvailable(true);
 }
 
+TEST_F(MenusSceneTest, TheMultiplyVideoPaysOnlyWhenItsRewardArrives) {
+  AdvertService& adverts = PlatformServices::Current().adverts();
+  adverts.SetRewardedVideoAvailable(true);
+  adverts.SetCompletionFrames(2);
+  ui().state = GameState::LevelUp;
+  ui().LevelReward = 100;
+  const int before = ui().Diamond;
+
+  adverts.ScriptRewardedVideo(RewardedOutcome::CloseOnly);
+  ui().OnClickMuchDiamond(2);
+  StepFrames(10);
+  EXPECT_EQ(ui().Diamond, before) << "closed without its reward";
+  EXPECT_FALSE(Active("ButtonCanvas/LoadingMask"));
+  EXPECT_EQ(ui().state, GameState::LevelUp);
+
+  adverts.ScriptRewardedVideo(RewardedOutcome::CloseThenReward);
+  ui().OnClickMuchDiamond(2);
+  StepFrames(10);
+  EXPECT_EQ(ui().Diamond, before + 100);
+  EXPECT_EQ(store_->GetInt(GameConst::KeyDiamondCount), before + 100);
+  EXPECT_FALSE(Active("ButtonCanvas/LoadingMask"));
+  EXPECT_FALSE(Active("ButtonCanvas/WinPanel")) << "the multiplied reward replaces the win panel";
+}
+
 TEST_F(MenusSceneTest, ADiamondPrizeIsCreditedAtOnceAndCountedUpLater) {
   const int before = ui().Diamond;
   EventMessenger::Broadcast<int>(GameConst::EventSpinRewardDiamond, 40);
