@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "engine/anim/Animation.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/platform/PlatformServices.h"
 #include "engine/platform/SettingsStore.h"
@@ -65,6 +66,10 @@ TEST_F(MenusSceneTest, TheMenuShowsOnlyButtonsWhosePanelsExist) {
     EXPECT_FALSE(Active(path.c_str())) << button << " opens no panel yet";
   }
   EXPECT_EQ(scene().Find("ButtonCanvas/MenuPanel/levelNoText")->GetComponent<Text>()->text, "LEVEL  1");
+  Animation* clips = ui().DiamondAnimation.Get();
+  ASSERT_NE(clips, nullptr);
+  EXPECT_NE(clips->GetClip("DiamondUp"), nullptr);
+  EXPECT_NE(clips->GetClip("DiamondScale"), nullptr);
 }
 
 TEST_F(MenusSceneTest, SoundOffPausesAllAudioAndStaysOffAfterARestart) {
@@ -92,6 +97,23 @@ TEST_F(MenusSceneTest, SoundOffPausesAllAudioAndStaysOffAfterARestart) {
   Tap(CentreOf("ButtonCanvas/SettingPanel/Card/BtnClose"));
   EXPECT_FALSE(Active("ButtonCanvas/SettingPanel"));
   EXPECT_TRUE(Active("ButtonCanvas/MenuPanel")) << "settings open over the menu";
+}
+
+TEST_F(MenusSceneTest, ThePrivacyLinkOpensTheConfiguredAddressAndTheEmptyAgreementNothing) {
+  PlatformServicesSettings settings;
+  settings.allowedUrls = {std::string(GameConst::PrivacyDocUrl)};
+  PlatformServices services(settings);
+  PlatformServices* previous = PlatformServices::Install(&services);
+  auto launcher = std::make_unique<RecordingUrlLauncher>();
+  RecordingUrlLauncher* recorded = launcher.get();
+  services.urls().SetLauncher(std::move(launcher));
+  OpenSettings();
+  Tap(CentreOf("ButtonCanvas/SettingPanel/Card/BtnUA"));
+  EXPECT_TRUE(recorded->launched().empty());
+  Tap(CentreOf("ButtonCanvas/SettingPanel/Card/BtnPP"));
+  EXPECT_EQ(recorded->launched(), std::vector<std::string>{std::string(GameConst::PrivacyDocUrl)});
+  EXPECT_TRUE(Active("ButtonCanvas/SettingPanel")) << "the panel stays";
+  PlatformServices::Install(previous);
 }
 
 TEST_F(MenusSceneTest, ClearAllDataStartsTheGameOverAndTheOldDataNeverComesBack) {
