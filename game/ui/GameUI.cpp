@@ -15,7 +15,6 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
-#include "engine/platform/SettingsStore.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
@@ -24,10 +23,10 @@
 #include "game/core/GameConst.h"
 #include "game/core/GameUtils.h"
 #include "game/core/MessageBoxData.h"
+#include "game/core/PlayerDataStore.h"
 #include "game/core/SecondaryAnalytics.h"
 #include "game/ui/GradeTexts.h"
 #include "game/ui/GuideManager.h"
-#include "game/ui/GuideProgress.h"
 #include "game/ui/PanelTexts.h"
 
 namespace qx {
@@ -417,32 +416,14 @@ void GameUI::ClearLevelUp() {
 }
 
 void GameUI::LoadPlayerData() {
-  const SettingsStore* store = SettingsStore::Current();
-  if (!store) return;
-  currentLevel = std::max(1, store->GetInt(GameConst::KeyCurrentLevel, 1));
-  Diamond = store->GetInt(GameConst::KeyDiamondCount, 0);
-  BestScore = store->GetInt(GameConst::KeyBestScore, 0);
-  CurrentAvatarId = store->GetString(GameConst::KeyCurrentAvatarId, GameConfig::DefaultCannonId);
-  CurrentSuperFireId = store->GetString(GameConst::KeyCurrentSuperFireId, GameConfig::DefaultSuperFireId);
-  EnableVoice = store->GetInt(GameConst::KeyIsEnableVoice, 1) != 0;
-  EnableShake = store->GetInt(GameConst::KeyIsEnableShake, 1) != 0;
-  GuideInfoDic = LoadGuideProgress(*store, GameConfig::GuideSteps);
+  PlayerDataStore::LoadCurrent(*this);
   currentSuperFireInfo_.reset();
 }
 
 void GameUI::SetPlayerData() {
-  SettingsStore* store = SettingsStore::Current();
-  if (!store || savesSuspended) return;
-  store->SetInt(GameConst::KeyCurrentLevel, currentLevel);
-  store->SetInt(GameConst::KeyDiamondCount, Diamond);
-  store->SetInt(GameConst::KeyBestScore, BestScore);
-  store->SetString(GameConst::KeyCurrentAvatarId, CurrentAvatarId);
-  store->SetString(GameConst::KeyCurrentSuperFireId, CurrentSuperFireId);
-  store->SetInt(GameConst::KeyIsEnableVoice, EnableVoice ? 1 : 0);
-  store->SetInt(GameConst::KeyIsEnableShake, EnableShake ? 1 : 0);
-  StoreGuideProgress(*store, GuideInfoDic);
-  // A failed save keeps the changes queued for the next one; the player is not told.
-  (void)store->Save();
+  // Right after clear all data nothing of this scene may write the old data back.
+  if (savesSuspended) return;
+  PlayerDataStore::SaveCurrent(*this);
 }
 
 }  // namespace qx

@@ -62,6 +62,7 @@ def canvas():
     controller.update(menu.controller_fields())
     return node("ButtonCanvas", tag="ButtonCanvas", layer="UI", components=[
         {"type": "CanvasScaler", "referenceResolution": list(REFERENCE), "matchWidthOrHeight": 0},
+        {"type": "UIScaler"},  # fits the width on tall screens and the height on wide ones
         {"type": "Canvas", "sortingOrder": 0},
         controller,
     ], children=[menu.menu_panel(), hud_panel(), *panels.nodes(), *menu.canvas_children()])
