@@ -27,7 +27,6 @@
 #include "game/core/SecondaryAnalytics.h"
 #include "game/ui/GradeTexts.h"
 #include "game/ui/GuideManager.h"
-#include "game/ui/GuideProgress.h"
 #include "game/ui/PanelTexts.h"
 
 namespace qx {
@@ -433,6 +432,7 @@ void GameUI::LoadPlayerData() {
 }
 
 void GameUI::SetPlayerData() {
+  // Right after clear all data nothing of this scene may write the old data back.
   if (savesSuspended) return;
   PlayerDataStore::SaveCurrent(*this);
 }
