@@ -27,6 +27,7 @@
 #include "game/core/SecondaryAnalytics.h"
 #include "game/ui/GradeTexts.h"
 #include "game/ui/GuideManager.h"
+#include "game/ui/GuideProgress.h"
 #include "game/ui/PanelTexts.h"
 
 namespace qx {
@@ -60,10 +61,13 @@ QX_REGISTER_COMPONENT(GameUI) {
       .Field("ImgSuperFireDisable", &GameUI::ImgSuperFireDisable)
       .Field("subLevelsImages", &GameUI::subLevelsImages)
       .Field("TextDiamond", &GameUI::TextDiamond)
+      .Field("scoreLoseText", &GameUI::scoreLoseText)
+      .Field("levelNoLoseText", &GameUI::levelNoLoseText)
       .Field("TextDiamondAdditional", &GameUI::TextDiamondAdditional)
       .Field("SpinWheelPanel", &GameUI::SpinWheelPanel)
       .Field("PanelTrialSuperCannon", &GameUI::PanelTrialSuperCannon)
       .Field("CommentPanel", &GameUI::CommentPanel);
+  DescribeMenuFields(type);
 }
 
 namespace {
@@ -129,8 +133,10 @@ void GameUI::Awake() {
   }
   if (!EnableVoice) AudioListener::SetPause(true);
   ShowDiamondCount();
+  AwakeMenus();
 
-  EventMessenger::AddListener(GameConst::EventShowLoading, Delegate<void(bool)>(this, &GameUI::OnShowLoading));
+  EventMessenger::AddListener(GameConst::EventShowLoading,
+                              Delegate<void(bool)>(this, &GameUI::OnShowLoading));
   EventMessenger::AddListener(GameConst::EventSpinRewardDiamond,
                               Delegate<void(int)>(this, &GameUI::OnSpinRewardDiamond));
   listening_ = true;
@@ -144,12 +150,14 @@ void GameUI::Awake() {
 
 void GameUI::OnDestroy() {
   StopListening();
+  DestroyMenus();
   DropSceneSubscriptions();
 }
 
 void GameUI::StopListening() {
   if (!listening_) return;
-  EventMessenger::RemoveListener(GameConst::EventShowLoading, Delegate<void(bool)>(this, &GameUI::OnShowLoading));
+  EventMessenger::RemoveListener(GameConst::EventShowLoading,
+                                 Delegate<void(bool)>(this, &GameUI::OnShowLoading));
   EventMessenger::RemoveListener(GameConst::EventSpinRewardDiamond,
                                  Delegate<void(int)>(this, &GameUI::OnSpinRewardDiamond));
   listening_ = false;
@@ -176,6 +184,7 @@ void GameUI::Start() {
   currentsubLevel = 0;
   LoadSceneBG();
   GameConfig::RetryRequested = false;
+  StartMenus();
   if (pendingMenuMessage_) {
     EventMessenger::Broadcast<bool, MessageBoxData>(GameConst::EventShowMessageBox, true,
                                                     MessageBoxData{*pendingMenuMessage_});
@@ -214,6 +223,7 @@ void GameUI::Play() {
   ShowTrialCannonButton();
   ShowObject(TextTrialCannonRemainDesc, TrialCannonSubLevel > 0);
   flow_.Play();
+  OnPlayStarted();
 }
 
 void GameUI::BackToMain() {
@@ -249,7 +259,10 @@ void GameUI::CreditDiamonds(int amount) {
 
 void GameUI::ShowDiamondCount() { SetText(TextDiamond, std::to_string(Diamond)); }
 
-void GameUI::OnFireTouchDown() { isFireHeld = true; }
+void GameUI::OnFireTouchDown() {
+  isFireHeld = true;
+  OnFireTouched();
+}
 
 void GameUI::OnFireTouchUp() { isFireHeld = false; }
 
@@ -279,6 +292,7 @@ Routine GameUI::RewardDiamondRoutine(int amount) {
   co_await Wait(kPrizeBeforeCountSeconds);
   if (!self) co_return;
   SetText(TextDiamondAdditional, std::to_string(amount));
+  PlayDiamondClip("DiamondScale");
   co_await Wait(kPrizeCountSeconds);
   if (!self) co_return;
   ShowDiamondCount();
@@ -324,10 +338,13 @@ void GameUI::LoadSceneBG() {
 void GameUI::RefreshHudForSubLevel() {
   if (AdditionalSuperFireId.empty()) ShowSuperFireReady(IsSuperFireState);
   isFireHeld = false;
+  SetText(levelNoLoseText, GameConst::TextLevel() + " " + std::to_string(currentLevel));
   ShowScore(BigLevelScore, BestScore);
 }
 
-void GameUI::ShowTrialCannonButton() { ShowObject(BtnTrialCannon, TrialCannonShown && TrialCannonSubLevel <= 0); }
+void GameUI::ShowTrialCannonButton() {
+  ShowObject(BtnTrialCannon, TrialCannonShown && TrialCannonSubLevel <= 0);
+}
 
 void GameUI::HideTrialCannonButton() { ShowObject(BtnTrialCannon, false); }
 
@@ -352,7 +369,9 @@ void GameUI::HideGrade() { ShowObject(GradeParent, false); }
 
 void GameUI::MarkSubLevelDone(int) {}
 
-void GameUI::ShowScore(int, int) {}
+void GameUI::ShowScore(int bigLevelScore, int) {
+  SetText(scoreLoseText, GameConst::TextScore() + std::to_string(bigLevelScore));
+}
 
 void GameUI::AdvanceTrial() {}
 
@@ -380,6 +399,8 @@ void GameUI::ShowLostPanel(bool continueOffered) {
   ShowObject(BtnContinue, continueOffered);
   ShowObject(BtnRetry, !continueOffered);
   ShowObject(loseTimerText, false);
+  // The countdown's badge would stand above the panel with no number in it.
+  ShowObject(timerPanel, false);
   ShowObject(hudPanel, false);
 }
 
@@ -411,6 +432,9 @@ void GameUI::LoadPlayerData() {
   currentSuperFireInfo_.reset();
 }
 
-void GameUI::SetPlayerData() { PlayerDataStore::SaveCurrent(*this); }
+void GameUI::SetPlayerData() {
+  if (savesSuspended) return;
+  PlayerDataStore::SaveCurrent(*this);
+}
 
 }  // namespace qx
