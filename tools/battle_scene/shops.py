@@ -55,6 +55,15 @@ def backdrop(children, header=True):
     return [scrim, card] + children
 
 
+def balance(position):
+    """The player's diamonds: an icon and the count beside it."""
+    count = ui("TextBalance", rect((0, 0.5), (0, 0.5), (0, 0.5), (44, 2), (200, 56)),
+               text("", 40, alignment="MiddleLeft"), shadow(2), {"type": "DiamondBalance"})
+    return ui("Balance", rect((0.5, 0.5), (0.5, 0.5), position=position, size=(240, 60)),
+              children=[ui("Diamond", rect((0, 0.5), (0, 0.5), position=(20, 0), size=(48, 48)), image(ART + "diamond")),
+                        count])
+
+
 def close_button(target, method):
     return ui("BtnClose", rect((0.5, 0.5), (0.5, 0.5), position=(300, 548), size=(84, 84)),
               image(ART + "close", raycast=True), {"type": "Button", "onClick": call(method, target)})
@@ -124,11 +133,9 @@ def cannon_panel():
     video = pill("BtnVideo", "green", (300, 112), (160, -430), "CannonUI.OnClickVideo", target, [
         ui("ImgVideo", rect((0, 0.5), (0, 0.5), position=(52, 4), size=(56, 56)), image(ART + "video")),
         ui("TextTrial", rect(position=(30, 6), size=(-100, 0)), text("", 36), shadow(3))])
-    lock = ui("BtnLock", rect((0.5, 0.5), (0.5, 0.5), position=(0, 150), size=(300, 380)),
-              image(None, [1, 1, 1, 0], raycast=False))
     red_dot = ui("RedDot", rect((0.5, 0.5), (0.5, 0.5), position=(-20, -392), size=(40, 40)), image(ART + "red_dot"))
     children = [
-        stage_glow, carousel, lock,
+        stage_glow, carousel, balance((-190, 548)),
         label("TextSpecialEffectTitle", "", 44, (0, -120), (600, 64), style.TEXT_GOLD),
         label("TextSpecialEffectDesc", "", 32, (0, -210), (580, 120), lineSpacing=1.1),
         label("TextDescClearLevel", "", 40, (0, -330), (600, 60)),
@@ -204,7 +211,8 @@ def shop_screen(name, component, title_text, cell_count, cell_height, spacing, l
     content_height = cell_count * cell_height + (cell_count - 1) * spacing + 24
     children = [
         label("TextTitle", "", style.TITLE_SIZE, (0, 530), (560, 90), style.TEXT_GOLD),
-        label("TextProgress", "", 40, (0, 446), (400, 56)),
+        label("TextProgress", "", 40, (0, 446), (300, 56)),
+        balance((-190, 446)),
         list_view(path, 900, content_height, layout),
         close_button(target, component + ".OnClickClose"),
     ]
