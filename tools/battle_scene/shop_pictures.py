@@ -98,8 +98,8 @@ SKILL_COLORS = {
     "SF_01": ((1.0, 0.62, 0.24), (0.8, 0.2, 0.1)),    # a big shell
     "SF_02": ((0.98, 0.84, 0.3), (0.82, 0.42, 0.08)),  # many shells
     "SF_03": ((0.5, 0.9, 1.0), (0.1, 0.4, 0.9)),       # laser
-    "SF_04": ((1.0, 0.5, 0.4), (0.7, 0.1, 0.2)),       # continuous fire
-    "SF_05": ((0.7, 0.5, 1.0), (0.26, 0.08, 0.5)),     # black hole
+    "SF_04": ((0.7, 0.5, 1.0), (0.26, 0.08, 0.5)),     # black hole
+    "SF_05": ((1.0, 0.5, 0.4), (0.7, 0.1, 0.2)),       # continuous fire
 }
 
 
@@ -127,7 +127,7 @@ def skill_icon(skill_id, size=128):
             color = _over(color, (0.7, 1, 1, 0.6), cover(beam - 7))
             color = _over(color, (1, 1, 1, 1), cover(beam))
             color = _over(color, (1, 1, 1, 1), cover(_circle(px, py, 44, 30, 12)))
-        elif skill_id == "SF_04":
+        elif skill_id == "SF_05":
             for i, (cx, cy) in enumerate(((-34, -26), (-10, -6), (14, 14), (38, 34))):
                 color = _shell(color, px, py, cx, cy, 9 + i * 2)
         else:

@@ -176,12 +176,12 @@ def cell_parts(width, height, icon, icon_at, bar_at, bar_size):
 
 def super_fire_item():
     width, height = SKILL_CELL
-    parts = cell_parts(width, height, "SuperFireIcon", (-226, 0), (10, -40), (300, 22))
+    parts = cell_parts(width, height, "SuperFireIcon", (-226, 0), (0, -40), (280, 22))
     parts += [
         label("TextName", "", 42, (60, 36), (400, 56), alignment="MiddleLeft"),
-        label("TextLevel", "", 26, (10, -40), (300, 30)),
+        label("TextLevel", "", 26, (0, -40), (280, 30)),
         label("TextReachLevel", "", 24, (236, -40), (140, 40), style.TEXT_GOLD),
-        ui("ImgGet", rect((0.5, 0.5), (0.5, 0.5), position=(226, -36), size=(150, 64)), image(None)),
+        ui("ImgGet", rect((0.5, 0.5), (0.5, 0.5), position=(232, -36), size=(150, 64)), image(None)),
         ui("TextDiamond", rect((0.5, 0.5), (0.5, 0.5), position=(240, 36), size=(120, 48)),
            text("", 36, alignment="MiddleLeft"), shadow(2),
            children=[ui("Diamond", rect((0, 0.5), (0, 0.5), position=(-24, 0), size=(40, 40)), image(ART + "diamond"))]),
@@ -244,7 +244,7 @@ def scene_item():
     parts += [
         label("TextLevel", "", 24, (0, -108), (240, 30)),
         label("TextReachLevel", "", 26, (0, -72), (280, 36), style.TEXT_GOLD),
-        ui("ImgGet", rect((0.5, 0.5), (0.5, 0.5), position=(0, -88), size=(150, 64)), image(None)),
+        ui("ImgGet", rect((0.5, 0.5), (0.5, 0.5), position=(0, 40), size=(150, 64)), image(None)),
         ui("RedDot", rect((1, 1), (1, 1), position=(-14, -14), size=(36, 36)), image(ART + "red_dot")),
     ]
     btn = ui("Btn", rect(), image(None, [1, 1, 1, 0], raycast=True), {"type": "Button", "useColorTint": False},
