@@ -22,13 +22,13 @@ class GameUIShopHost final : public ShopHost {
   PlayerData& player() override { return *GameUI::Instance; }
   void AddDiamond(int amount) override { GameUI::Instance->AddDiamond(amount); }
   void SetPlayerData() override { GameUI::Instance->SetPlayerData(); }
-  void UpdateUnlockInfo() override {}
-  bool CannonTrialRunning() const override { return false; }
+  void UpdateUnlockInfo() override { GameUI::Instance->UpdateUnlockInfo(); }
+  bool CannonTrialRunning() const override { return GameUI::Instance->TrialCannonSubLevel > 0; }
   void ChangeAvatar(const std::string& cannonId) override {
     if (!GameWorld::Instance) return;
     if (CannonController* cannon = GameWorld::Instance->PlayerCtrl()) cannon->LoadAvatar(cannonId);
   }
-  void LoadSceneBG() override {}
+  void LoadSceneBG() override { GameUI::Instance->LoadSceneBG(); }
   void SetCurrentSuperFireInfo(const SuperFireData& info) override {
     GameUI::Instance->SetCurrentSuperFireInfo(info);
   }

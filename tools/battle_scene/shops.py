@@ -348,9 +348,13 @@ def generate():
 
 
 def install(canvas):
-    """The battle canvas with the shops added after its panels and the shop buttons on its menu panel."""
-    for child in canvas["children"]:
+    """The battle canvas with the shops right after its HUD, below the popups (message box, loading mask)
+    that may show over a shop, and the shop buttons on its menu panel."""
+    children = canvas["children"]
+    names = [child["name"] for child in children]
+    for child in children:
         if child["name"] == "MenuPanel":
             child["children"] = child.get("children", []) + menu_buttons()
-    canvas["children"] = canvas["children"] + panels()
+    at = names.index("HudPanel") + 1 if "HudPanel" in names else len(children)
+    canvas["children"] = children[:at] + panels() + children[at:]
     return canvas
