@@ -165,10 +165,11 @@ def cell_parts(width, height, icon, icon_at, bar_at, bar_size):
         ui("ImgLocked", rect(), image(ART + f"cell_locked_{width}")),
         ui("ImgUnlocked", rect(), image(ART + f"cell_{width}", imageType="Filled", fillMethod="Horizontal",
                                         fillOrigin=0, fillAmount=1)),
-        ui("ImgSelected", rect(), image(ART + f"cell_selected_{width}"), active=False),
         ui("ImgLocked_1", rect((0.5, 0.5), (0.5, 0.5), position=bar_at, size=bar_size), image(ART + "bar_track")),
         ui("ImgUnlocked_1", rect((0.5, 0.5), (0.5, 0.5), position=bar_at, size=bar_size),
            image(ART + "bar_fill", imageType="Filled", fillMethod="Horizontal", fillOrigin=0, fillAmount=1)),
+        # The chosen cell's face covers the bar: chosen means owned, so the way there is no longer shown.
+        ui("ImgSelected", rect(), image(ART + f"cell_selected_{width}"), active=False),
         ui(icon, rect((0.5, 0.5), (0.5, 0.5), position=icon_at, size=(128, 128)), image(None)),
         ui("ImgLockedFG", rect((0.5, 0.5), (0.5, 0.5), position=icon_at, size=(96, 96)), image(ART + "padlock")),
     ]
