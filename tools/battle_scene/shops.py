@@ -25,6 +25,9 @@ SCENE_IDS = ["Scenes_20", "Scenes_21", "Scenes_22", "Scenes_23", "Scenes_24", "S
 SCENE_CELLS = 10  # the random choice and the nine scenes of the shop
 
 WHITE = [1, 1, 1, 1]
+# The card of every shop in the 720-unit column.
+CARD_SIZE = (680, 1100)
+CARD_AT = (0, -50)
 
 
 def image(sprite=None, color=WHITE, raycast=False, **fields):
@@ -51,21 +54,14 @@ def pill(name, colors, size, position, method, target, children, anchor=(0.5, 0.
 def backdrop(children, header=True):
     """The full-screen shop: a dimmed world, and in a centred column the card, with a title band or not."""
     scrim = ui("Scrim", rect(), image(ART + "backdrop", raycast=True))
-    card = ui("Card", rect((0.5, 0.5), (0.5, 0.5), size=(680, 1180)), image(ART + ("card" if header else "card_plain")))
+    # Below the menu's diamond counter, which stays over the shops at the top right.
+    card = ui("Card", rect((0.5, 0.5), (0.5, 0.5), position=CARD_AT, size=CARD_SIZE),
+              image(ART + ("card" if header else "card_plain")))
     return [scrim, card] + children
 
 
-def balance(position):
-    """The player's diamonds: an icon and the count beside it."""
-    count = ui("TextBalance", rect((0, 0.5), (0, 0.5), (0, 0.5), (44, 2), (200, 56)),
-               text("", 40, alignment="MiddleLeft"), shadow(2), {"type": "DiamondBalance"})
-    return ui("Balance", rect((0.5, 0.5), (0.5, 0.5), position=position, size=(240, 60)),
-              children=[ui("Diamond", rect((0, 0.5), (0, 0.5), position=(20, 0), size=(48, 48)), image(ART + "diamond")),
-                        count])
-
-
 def close_button(target, method):
-    return ui("BtnClose", rect((0.5, 0.5), (0.5, 0.5), position=(300, 548), size=(84, 84)),
+    return ui("BtnClose", rect((0.5, 0.5), (0.5, 0.5), position=(300, 458), size=(84, 84)),
               image(ART + "close", raycast=True), {"type": "Button", "onClick": call(method, target)})
 
 
@@ -121,24 +117,24 @@ def cannon_panel():
                  "vertical": False, "inertia": False, "movementType": "Unrestricted"},
                 {"type": "CenterOnChild", "Dir": "Horizontal", "MoveTime": 0.2, "MaxScale": 1.6},
                 children=[content], active=False)
-    carousel = ui("Carousel", rect((0, 0.5), (1, 0.5), (0, 0.5), (0, 210), (0, 480)), children=[scroll])
-    stage_glow = ui("Spotlight", rect((0.5, 0.5), (0.5, 0.5), position=(0, 150), size=(520, 520)),
+    carousel = ui("Carousel", rect((0, 0.5), (1, 0.5), (0, 0.5), (0, 190), (0, 480)), children=[scroll])
+    stage_glow = ui("Spotlight", rect((0.5, 0.5), (0.5, 0.5), position=(0, 130), size=(520, 520)),
                     image(ART + "spotlight"))
     diamond = ui("ImgDiamond", rect((0, 0.5), (0, 0.5), position=(58, 4), size=(56, 56)), image(ART + "diamond"))
-    price = pill("BtnPrice", "gold", (300, 112), (-160, -430), "CannonUI.OnClickCannonPrice", target, [
+    price = pill("BtnPrice", "gold", (300, 112), (-160, -470), "CannonUI.OnClickCannonPrice", target, [
         diamond,
         ui("TextDiamondCount", rect(position=(30, 6)), text("", style.BUTTON_SIZE), shadow(3))])
-    use = pill("BtnUse", "blue", (300, 112), (0, -430), "CannonUI.OnClickUse", target, [
+    use = pill("BtnUse", "blue", (300, 112), (0, -470), "CannonUI.OnClickUse", target, [
         ui("TextUse", rect(position=(0, 6)), text("", 40), shadow(3))])
-    video = pill("BtnVideo", "green", (300, 112), (160, -430), "CannonUI.OnClickVideo", target, [
+    video = pill("BtnVideo", "green", (300, 112), (160, -470), "CannonUI.OnClickVideo", target, [
         ui("ImgVideo", rect((0, 0.5), (0, 0.5), position=(52, 4), size=(56, 56)), image(ART + "video")),
         ui("TextTrial", rect(position=(30, 6), size=(-100, 0)), text("", 36), shadow(3))])
-    red_dot = ui("RedDot", rect((0.5, 0.5), (0.5, 0.5), position=(-20, -392), size=(40, 40)), image(ART + "red_dot"))
+    red_dot = ui("RedDot", rect((0.5, 0.5), (0.5, 0.5), position=(-20, -432), size=(40, 40)), image(ART + "red_dot"))
     children = [
-        stage_glow, carousel, balance((-190, 548)),
-        label("TextSpecialEffectTitle", "", 44, (0, -120), (600, 64), style.TEXT_GOLD),
-        label("TextSpecialEffectDesc", "", 32, (0, -210), (580, 120), lineSpacing=1.1),
-        label("TextDescClearLevel", "", 40, (0, -330), (600, 60)),
+        stage_glow, carousel,
+        label("TextSpecialEffectTitle", "", 44, (0, -140), (600, 64), style.TEXT_GOLD),
+        label("TextSpecialEffectDesc", "", 32, (0, -235), (580, 120), lineSpacing=1.1),
+        label("TextDescClearLevel", "", 40, (0, -360), (600, 60)),
         price, use, video, red_dot,
         close_button(target, "CannonUI.OnClickClose"),
     ]
@@ -181,7 +177,7 @@ def super_fire_item():
     parts += [
         label("TextName", "", 42, (60, 36), (400, 56), alignment="MiddleLeft"),
         label("TextLevel", "", 26, (0, -40), (280, 30)),
-        label("TextReachLevel", "", 24, (236, -40), (140, 40), style.TEXT_GOLD),
+        label("TextReachLevel", "", 24, (226, -40), (176, 40), style.TEXT_GOLD),
         ui("ImgGet", rect((0.5, 0.5), (0.5, 0.5), position=(232, -36), size=(150, 64)), image(None)),
         ui("TextDiamond", rect((0.5, 0.5), (0.5, 0.5), position=(240, 36), size=(120, 48)),
            text("", 36, alignment="MiddleLeft"), shadow(2),
@@ -199,7 +195,7 @@ def super_fire_item():
 
 def list_view(path, height, content_height, layout):
     content = ui("Content", rect((0, 1), (1, 1), (0.5, 1), size=(0, content_height)), layout)
-    return ui("ScrollView", rect((0.5, 0.5), (0.5, 0.5), position=(0, -70), size=(640, height)),
+    return ui("ScrollView", rect((0.5, 0.5), (0.5, 0.5), position=(0, -114), size=(640, height)),
               image(None, [1, 1, 1, 0.001], raycast=True), {"type": "Mask", "showMaskGraphic": False},
               {"type": "ScrollRect", "content": path + "ScrollView/Content", "horizontal": False, "vertical": True,
                "movementType": "Elastic"},
@@ -211,10 +207,9 @@ def shop_screen(name, component, title_text, cell_count, cell_height, spacing, l
     path = target + "/"
     content_height = cell_count * cell_height + (cell_count - 1) * spacing + 24
     children = [
-        label("TextTitle", "", style.TITLE_SIZE, (0, 530), (560, 90), style.TEXT_GOLD),
-        label("TextProgress", "", 40, (0, 446), (300, 56)),
-        balance((-190, 446)),
-        list_view(path, 900, content_height, layout),
+        label("TextTitle", "", style.TITLE_SIZE, (0, 448), (540, 90), style.TEXT_GOLD),
+        label("TextProgress", "", 40, (0, 382), (300, 56)),
+        list_view(path, 880, content_height, layout),
         close_button(target, component + ".OnClickClose"),
     ]
     fields = {"type": component, "ScrollView": path + "ScrollView", "ScrollContent": path + "ScrollView/Content",
@@ -282,19 +277,6 @@ def model_camera():
 MAIN_CAMERA_MASK = 0xFFFFFFFF & ~(1 << UI_LAYER)
 
 
-def menu_buttons():
-    """Until the main menu has its shop buttons: three buttons on the menu panel that open the shops."""
-    entries = [("BtnShopUI", "ShopPanel", "CannonUI.Show", "cannon"),
-               ("BtnSuperUI", "SuperFirePanel", "SuperUI.Show", "skill"),
-               ("BtnSceneUI", "ScenePanel", "SceneUI.Show", "scene")]
-    buttons = []
-    for i, (name, panel, method, icon) in enumerate(entries):
-        buttons.append(ui(name, rect((0.5, 0), (0.5, 0), position=((i - 1) * 180, 150), size=(150, 150)),
-                          image(ART + f"menu_{icon}", raycast=True),
-                          {"type": "Button", "onClick": call(method, CANVAS + panel)}))
-    return buttons
-
-
 # Files ------------------------------------------------------------------------------------------------
 
 def pictures():
@@ -310,8 +292,8 @@ def pictures():
     files["UIAssets/scene_unlock_masking.png"] = mark
     files["UIAssets/scene_unlock_masking_CN.png"] = mark
     files[ART + "backdrop.png"] = art.gradient((0.1, 0.12, 0.26), (0.03, 0.04, 0.1))
-    files[ART + "card.png"] = style.card(680, 1180, header=150)
-    files[ART + "card_plain.png"] = style.card(680, 1180)
+    files[ART + "card.png"] = style.card(*CARD_SIZE, header=150)
+    files[ART + "card_plain.png"] = style.card(*CARD_SIZE)
     files[ART + "spotlight.png"] = art.spotlight()
     files[ART + "close.png"] = art.close_button()
     files[ART + "diamond.png"] = art.diamond()
@@ -329,9 +311,6 @@ def pictures():
                                                                   (0.24, 0.36, 0.8), style.PANEL_RIM)
     for name, colors in (("gold", style.GOLD), ("blue", style.BLUE), ("green", style.GREEN)):
         files[ART + f"btn_{name}.png"] = style.button(colors, 300, 112)
-    files[ART + "menu_cannon.png"] = art.cannon_icon("Cannon_08", 150)
-    files[ART + "menu_skill.png"] = art.skill_icon("SF_01", 150)
-    files[ART + "menu_scene.png"] = art.scene_thumb(backgrounds.THEMES["Scenes_20"], 150, 150)
     return files
 
 
@@ -350,12 +329,9 @@ def generate():
 
 def install(canvas):
     """The battle canvas with the shops right after its HUD, below the popups (message box, loading mask)
-    that may show over a shop, and the shop buttons on its menu panel."""
+    that may show over a shop. The menu's shop buttons open them (menu.py's SHOP_PANELS)."""
     children = canvas["children"]
     names = [child["name"] for child in children]
-    for child in children:
-        if child["name"] == "MenuPanel":
-            child["children"] = child.get("children", []) + menu_buttons()
     at = names.index("HudPanel") + 1 if "HudPanel" in names else len(children)
     canvas["children"] = children[:at] + panels() + children[at:]
     return canvas

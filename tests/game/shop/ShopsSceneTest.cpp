@@ -1,6 +1,8 @@
 // The shops in the shipped battle scene, played through the pointer: the menu's buttons open them, the
 // cannon carousel is dragged, a cannon is bought and equipped, a skill and a scene are chosen.
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "engine/core/Object.h"
@@ -14,12 +16,12 @@
 #include "game/shop/SceneUI.h"
 #include "game/shop/SuperUI.h"
 #include "support/ScopedGameConfig.h"
-#include "tests/game/ui/ShippedBattleFixture.h"
+#include "tests/game/ui/StoredBattleFixture.h"
 
 namespace qx::test {
 namespace {
 
-class ShopsSceneTest : public ShippedBattleFixture {
+class ShopsSceneTest : public StoredBattleFixture {
  protected:
   // Find sees only active objects; the shops start hidden.
   Object& Panel(const char* name) {
@@ -54,7 +56,7 @@ TEST_F(ShopsSceneTest, DragToACannonBuyItAndItIsTheBattlesCannon) {
   GameConfig::InterstitialEnabled = false;  // the purchase completes at once
   ui().currentLevel = 5;
   ui().Diamond = 2000;
-  Tap(CentreOf("ButtonCanvas/MenuPanel/BtnShopUI"));
+  Tap(CentreOf("ButtonCanvas/MenuPanel/ShopButtons/BtnShop"));
   StepFrames(15);  // the carousel's first glide
   Object& panel = Panel("ShopPanel");
   ASSERT_TRUE(panel.activeSelf());
@@ -89,10 +91,15 @@ TEST_F(ShopsSceneTest, DragToACannonBuyItAndItIsTheBattlesCannon) {
   for (int frame = 0; frame < kModelChangeFrames && cannon().isChangingAvatar; ++frame) StepFrames(1);
   ASSERT_TRUE(cannon().cannonData);
   EXPECT_EQ(cannon().cannonData->Id, bought.Id);
+
+  Restart();
+  EXPECT_EQ(ui().Diamond, 2000 - bought.Price);
+  EXPECT_EQ(ui().CurrentAvatarId, bought.Id);
+  EXPECT_EQ(std::count(ui().UnlockedAvatarIds.begin(), ui().UnlockedAvatarIds.end(), bought.Id), 1);
 }
 
 TEST_F(ShopsSceneTest, LockedPriceTapShakesThePanel) {
-  Tap(CentreOf("ButtonCanvas/MenuPanel/BtnShopUI"));
+  Tap(CentreOf("ButtonCanvas/MenuPanel/ShopButtons/BtnShop"));
   StepFrames(15);  // the carousel's first glide
   const glm::vec2 centre = CentreOf("ButtonCanvas/ShopPanel/Spotlight");
   Drag(centre, centre - glm::vec2(200, 0));
@@ -106,7 +113,7 @@ TEST_F(ShopsSceneTest, LockedPriceTapShakesThePanel) {
 
 TEST_F(ShopsSceneTest, SuperFireAndSceneShopsChooseWhatIsOwned) {
   ui().UnlockedSuperFireIds.push_back("SF_02");
-  Tap(CentreOf("ButtonCanvas/MenuPanel/BtnSuperUI"));
+  Tap(CentreOf("ButtonCanvas/MenuPanel/ShopButtons/BtnSuperFire"));
   StepFrames(3);
   Object& skills = Panel("SuperFirePanel");
   ASSERT_TRUE(skills.activeSelf());
@@ -122,7 +129,7 @@ TEST_F(ShopsSceneTest, SuperFireAndSceneShopsChooseWhatIsOwned) {
   EXPECT_FALSE(skills.activeSelf());
 
   ui().IsRandomScene = true;
-  Tap(CentreOf("ButtonCanvas/MenuPanel/BtnSceneUI"));
+  Tap(CentreOf("ButtonCanvas/MenuPanel/ShopButtons/BtnScene"));
   StepFrames(3);
   Object* cells = scene().Find("ButtonCanvas/ScenePanel/ScrollView/Content");
   ASSERT_NE(cells, nullptr);
@@ -131,6 +138,11 @@ TEST_F(ShopsSceneTest, SuperFireAndSceneShopsChooseWhatIsOwned) {
   EXPECT_FALSE(ui().IsRandomScene);
   EXPECT_EQ(ui().CurrentSceneName, GameConfig::SceneIds[0]);
   Tap(glm::vec2(cells->transform().children()[0]->position()));
+  EXPECT_TRUE(ui().IsRandomScene);
+  Tap(CentreOf("ButtonCanvas/ScenePanel/BtnClose"));
+
+  Restart();
+  EXPECT_EQ(ui().CurrentSuperFireId, "SF_02");
   EXPECT_TRUE(ui().IsRandomScene);
 }
 
