@@ -45,6 +45,13 @@ void AvatarPlatformItem::Init(const std::string& cannonId) {
   avatar.transform().SetLocalScale(glm::vec3(1.0f));
 }
 
+void AvatarPlatformItem::ShowPlatform(bool shown) {
+  // The platform hangs below the item's own rectangle through one plain transform.
+  for (Transform* part : transform().children()) {
+    if (part->object().activeSelf() != shown) part->object().SetActive(shown);
+  }
+}
+
 void AvatarPlatformItem::Jump() {
   if (Animation* animation = platformAnimation.Get()) animation->Play(GameConst::AnimJump);
 }

@@ -24,6 +24,8 @@ class AvatarPlatformItem : public Component {
   void Init(const std::string& cannonId);
   void Jump();
   void StopJump();
+  // Shows or hides the platform and its model (outside the carousel's view they are not drawn).
+  void ShowPlatform(bool shown);
 };
 
 }  // namespace qx

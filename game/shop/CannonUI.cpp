@@ -91,6 +91,7 @@ void CannonUI::OnEnable() {
 }
 
 void CannonUI::Update() {
+  ShowPlatformsInView();
   if (jumpPending_) jumpPending_ = !JumpCentred();
   shake_.Update(Time::time(), ShakeDuration, ShakeLevel, transform());
 }
@@ -144,6 +145,20 @@ void CannonUI::ShowView(const CannonShopView& view) {
   SetShown(RedDot, view.redDot);
   SetText(TextSpecialEffectTitle, view.features);
   SetText(TextSpecialEffectDesc, view.description);
+}
+
+void CannonUI::ShowPlatformsInView() {
+  CenterOnChild* carousel = ScrollView.Get();
+  Transform* content = ScrollContent.Get();
+  if (!carousel || !content) return;
+  const auto& children = content->children();
+  for (size_t i = 0; i < children.size(); ++i) {
+    if (auto* platform = children[i]->object().GetComponent<AvatarPlatformItem>()) {
+      // The centred one always shows: it may be asked to jump before the carousel has measured a frame.
+      platform->ShowPlatform(carousel->ChildInView(static_cast<int>(i)) ||
+                             static_cast<int>(i) == carousel->centerIndex());
+    }
+  }
 }
 
 void CannonUI::StopAllJumps() {

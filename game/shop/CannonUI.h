@@ -63,6 +63,7 @@ class CannonUI : public Component {
  private:
   void OnCenterItem(int index);
   void StopAllJumps();
+  void ShowPlatformsInView();
   // The centred item plays "Jump"; false while it is not active yet.
   bool JumpCentred();
   void ShowCentred();

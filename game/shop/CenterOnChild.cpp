@@ -1,6 +1,7 @@
 #include "game/shop/CenterOnChild.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/anim/Tween.h"
 #include "engine/assets/ComponentRegistry.h"
@@ -111,6 +112,10 @@ Object* CenterOnChild::CurCenterChildItem() const {
 
 RectTransform* CenterOnChild::content() const { return content_.Get(); }
 
+bool CenterOnChild::ChildInView(int i) const {
+  return i >= 0 && static_cast<size_t>(i) < inView_.size() && inView_[static_cast<size_t>(i)];
+}
+
 void CenterOnChild::LateUpdate() {
   RectTransform* contentRect = content_.Get();
   ScrollRect* scroll = scrollRect_.Get();
@@ -119,8 +124,12 @@ void CenterOnChild::LateUpdate() {
   const float view = scroll->viewRect().size()[axis];
   const float own = transform().localPosition()[axis];
   const float contentAt = ContentPosition();
-  for (Transform* child : contentRect->transform().children()) {
+  const auto& children = contentRect->transform().children();
+  inView_.assign(children.size(), false);
+  for (size_t i = 0; i < children.size(); ++i) {
+    Transform* child = children[i];
     const float offset = child->localPosition()[axis] + contentAt - view / 2 - own;
+    inView_[i] = std::abs(offset) <= view / 2;
     const float size = RectTransform::Of(child->object()).sizeDelta()[axis];
     const float scale = MagnifiedScale(CentreDistance(offset, size), MaxScale);
     currentScale_ = glm::vec3(scale);

@@ -53,6 +53,9 @@ class CenterOnChild : public Component, public IBeginDragHandler, public IEndDra
   // The centred child's object; null during a drag or without a content.
   Object* CurCenterChildItem() const;
   RectTransform* content() const;
+  // Child i's centre lies inside the view along the axis, as of the last frame. Models are not clipped
+  // by the view's mask, so their owner hides those outside.
+  bool ChildInView(int i) const;
   int centerIndex() const { return centerIndex_; }
   float targetPosition() const { return targetPosition_; }
   const std::vector<float>& childPositions() const { return childPositions_; }
@@ -69,6 +72,7 @@ class CenterOnChild : public Component, public IBeginDragHandler, public IEndDra
   float targetPosition_ = 0.0f;
   int centerIndex_ = 0;
   glm::vec3 currentScale_{1.0f};
+  std::vector<bool> inView_;
 };
 
 }  // namespace qx

@@ -117,7 +117,9 @@ def cannon_panel():
                  "vertical": False, "inertia": False, "movementType": "Unrestricted"},
                 {"type": "CenterOnChild", "Dir": "Horizontal", "MoveTime": 0.2, "MaxScale": 1.6},
                 children=[content], active=False)
-    carousel = ui("Carousel", rect((0, 0.5), (1, 0.5), (0, 0.5), (0, 190), (0, 480)), children=[scroll])
+    # As wide as the card, so the carousel centres on the card on every window shape.
+    carousel = ui("Carousel", rect((0.5, 0.5), (0.5, 0.5), (0, 0.5), (-CARD_SIZE[0] / 2, 190), (CARD_SIZE[0], 480)),
+                  children=[scroll])
     stage_glow = ui("Spotlight", rect((0.5, 0.5), (0.5, 0.5), position=(0, 130), size=(520, 520)),
                     image(ART + "spotlight"))
     diamond = ui("ImgDiamond", rect((0, 0.5), (0, 0.5), position=(58, 4), size=(56, 56)), image(ART + "diamond"))
@@ -133,7 +135,7 @@ def cannon_panel():
     children = [
         stage_glow, carousel,
         label("TextSpecialEffectTitle", "", 44, (0, -140), (600, 64), style.TEXT_GOLD),
-        label("TextSpecialEffectDesc", "", 32, (0, -235), (580, 120), lineSpacing=1.1),
+        label("TextSpecialEffectDesc", "", 30, (0, -240), (600, 150), lineSpacing=1.05),
         label("TextDescClearLevel", "", 40, (0, -360), (600, 60)),
         price, use, video, red_dot,
         close_button(target, "CannonUI.OnClickClose"),
