@@ -16,6 +16,8 @@
 #include "engine/app/HeadlessRunner.h"
 #include "engine/app/TerminationSignal.h"
 #include "engine/app/WindowedRunner.h"
+#include "engine/assets/AssetsLocation.h"
+#include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
@@ -130,6 +132,10 @@ int main(int argc, char** argv) {
         "--screenshot needs a window; leave out --headless (SDL_VIDEODRIVER=offscreen runs without a "
         "display)");
   }
+  // Found from where qx lies (or QX_ASSETS_DIR), so that an installed or moved build runs.
+  auto assets = qx::LocateOwnAssets();
+  if (!assets) return Fail(assets.error());
+  qx::Resources::SetRoot(assets.value());
   if (options.language == "cn") qx::GameConfig::Language = qx::Language::CN;
   if (options.language == "en") qx::GameConfig::Language = qx::Language::EN;
 

@@ -1,12 +1,18 @@
 #!/usr/bin/env python3
 """Generates the level data under assets/Datas/: every slot of the normal library (0-233) and the boss
 library (0-41), stacks that grow harder with the index. Deterministic: the same script writes the same
-files. Run from the repository root: python3 tools/gen_levels.py"""
+files. Run from anywhere: python3 tools/gen_levels.py [--check] (--check writes nothing and exits 1 when
+a committed file differs from what it would write)."""
 
 import json
 import math
 import os
 import random
+import sys
+
+sys.dont_write_bytecode = True  # nothing but the assets is written
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import generated_files  # noqa: E402
 
 OUT = os.path.join(os.path.dirname(__file__), "..", "assets", "Datas")
 NORMAL_COUNT = 234
@@ -206,19 +212,19 @@ def level(index, count, boss):
 
 
 def main():
-    os.makedirs(OUT, exist_ok=True)
+    if "--check" in sys.argv[1:]:
+        generated_files.check_only()
     for index in range(NORMAL_COUNT):
         write("Level_%03d" % index, level(index, NORMAL_COUNT, False))
     for index in range(BOSS_COUNT):
         write("Boss_%02d" % index, level(index, BOSS_COUNT, True))
-    print("wrote %d level files to %s" % (NORMAL_COUNT + BOSS_COUNT, os.path.normpath(OUT)))
+    return generated_files.finish(os.path.basename(__file__))
 
 
 def write(name, data):
-    with open(os.path.join(OUT, name + ".json"), "w", encoding="utf-8") as out:
-        json.dump(data, out, sort_keys=True, separators=(",", ":"))
-        out.write("\n")
+    text = json.dumps(data, sort_keys=True, separators=(",", ":")) + "\n"
+    generated_files.put(os.path.join(OUT, name + ".json"), text.encode("utf-8"))
 
 
 if __name__ == "__main__":
-    main()
+    sys.exit(main())

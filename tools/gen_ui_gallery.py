@@ -5,14 +5,20 @@ a hold control, simple, grey and filled images, a masked scrolling list, line an
 tutorial spotlight, and a turret model inside the UI, drawn by a canvas camera between the gallery's
 canvas and the spotlight's). Sprites are white shapes to be tinted (panel, button, circle, ring) and two coloured
 icons (diamond, star), drawn from their outlines with 4 x 4 samples a pixel for smooth edges.
-Deterministic: the same script writes the same bytes. Run from anywhere: python3 tools/gen_ui_gallery.py"""
+Deterministic: the same script writes the same bytes. Run from anywhere: python3 tools/gen_ui_gallery.py
+[--check] (--check writes nothing and exits 1 when a committed file differs from what it would write)."""
 
 import json
 import math
 import os
 import re
 import struct
+import sys
 import zlib
+
+sys.dont_write_bytecode = True  # nothing but the assets is written
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import generated_files  # noqa: E402
 
 ASSETS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets")
 OUT = os.path.join(ASSETS, "UIAssets", "Gallery")
@@ -33,8 +39,7 @@ def write_png(path, width, height, pixel):
 
     header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
     png = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(bytes(rows), 9)) + chunk(b"IEND", b"")
-    with open(path, "wb") as out:
-        out.write(png)
+    generated_files.put(path, png)
 
 
 def coverage(x, y, inside):
@@ -166,8 +171,7 @@ def write_json(path, document):
     # Lists of numbers on one line keep the file readable.
     text = re.sub(r"\[\s*(-?[\d.]+(?:,\s*-?[\d.]+)*)\s*\]",
                   lambda m: "[" + ", ".join(part.strip() for part in m.group(1).split(",")) + "]", text)
-    with open(path, "w", encoding="utf-8") as out:
-        out.write(text + "\n")
+    generated_files.put(path, (text + "\n").encode("utf-8"))
 
 
 def materials():
@@ -336,12 +340,14 @@ def gallery():
 
 
 def main():
-    os.makedirs(OUT, exist_ok=True)
+    if "--check" in sys.argv[1:]:
+        generated_files.check_only()
     for make in (panel, button, disc, ring, diamond, star):
         make()
     materials()
     gallery()
+    return generated_files.finish(os.path.basename(__file__))
 
 
 if __name__ == "__main__":
-    main()
+    sys.exit(main())

@@ -56,6 +56,8 @@ void Resources::SetRoot(std::filesystem::path root) {
 
 const std::filesystem::path& Resources::Root() { return State().root; }
 
+std::filesystem::path Resources::BuiltInRoot() { return QX_DEFAULT_ASSETS_DIR; }
+
 Status Resources::ValidatePath(std::string_view path) {
   auto refuse = [&](const char* why) {
     std::string shown(path);

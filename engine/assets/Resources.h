@@ -39,6 +39,8 @@ class Resources {
 
   static void SetRoot(std::filesystem::path root);
   static const std::filesystem::path& Root();
+  // The source tree's assets folder this build was made from.
+  static std::filesystem::path BuiltInRoot();
 
   // Checks a resource path against the confinement rules.
   static Status ValidatePath(std::string_view resourcePath);
