@@ -13,6 +13,7 @@
 #include "game/core/GameUtils.h"
 #include "game/core/MessageBoxData.h"
 #include "game/core/SecondaryAnalytics.h"
+#include "game/ui/BattleHUD.h"
 
 namespace qx {
 
@@ -30,10 +31,7 @@ QX_REGISTER_COMPONENT(GameUI) {
       .Field("BtnContinue", &GameUI::BtnContinue)
       .Field("BtnRetry", &GameUI::BtnRetry)
       .Field("WinPanel", &GameUI::WinPanel)
-      .Field("LoadingMask", &GameUI::LoadingMask)
-      .Field("ImgResetSuperFireVideo", &GameUI::ImgResetSuperFireVideo)
-      .Field("EffectSuperFire", &GameUI::EffectSuperFire)
-      .Field("ImgSuperFireDisable", &GameUI::ImgSuperFireDisable);
+      .Field("LoadingMask", &GameUI::LoadingMask);
 }
 
 namespace {
@@ -94,8 +92,10 @@ GameUI::~GameUI() {
 void GameUI::Awake() {
   Instance = this;
   LoadPlayerData();
+  WriteHudTexts();
   EventMessenger::AddListener(GameConst::EventShowLoading,
                               Delegate<void(bool)>(this, &GameUI::OnShowLoading));
+  ListenToHudEvents(true);
   listening_ = true;
 }
 
@@ -105,6 +105,7 @@ void GameUI::StopListening() {
   if (!listening_) return;
   EventMessenger::RemoveListener(GameConst::EventShowLoading,
                                  Delegate<void(bool)>(this, &GameUI::OnShowLoading));
+  ListenToHudEvents(false);
   listening_ = false;
 }
 
@@ -117,6 +118,9 @@ void GameUI::Start() {
   Show(WinPanel, false);
   Show(losePanel, false);
   currentsubLevel = 0;
+  LoadSuperFireIcon();
+  ShowSuperFireButton();
+  if (BattleHUD* view = hud()) view->ShowTrialGuide(false);
   GameConfig::RetryRequested = false;
   if (pendingMenuMessage_) {
     EventMessenger::Broadcast<bool, MessageBoxData>(GameConst::EventShowMessageBox, true,
@@ -154,6 +158,7 @@ bool GameUI::SettledWithObstaclesLeft() const {
 
 void GameUI::ToWin(int shellsLeft, int maxShells) {
   ++PrefabBreakTimesDic[CurrentPrefabName()];
+  AdvanceTrial();
   if (state == GameState::Dying) {
     Show(timerPanel, false);
     loseCountdown = loseTimer;
@@ -163,6 +168,7 @@ void GameUI::ToWin(int shellsLeft, int maxShells) {
   grade = GradeFor(lostCount, shellsLeft, maxShells);
   AddScore(GameConfig::GradeScores[static_cast<size_t>(grade)]);
   Show(GradeParent, true);
+  MarkSubLevelDone(currentsubLevel);
   SecondaryAnalytics::LevelComplete(currentLevel, LevelKind::SUB, std::to_string(currentsubLevel),
                                     CurrentPrefabName(), 0, 1);
   const int subLevelCount = GameWorld::Instance ? GameWorld::Instance->subLevelCount : 0;
@@ -179,6 +185,7 @@ void GameUI::ToWin(int shellsLeft, int maxShells) {
 }
 
 void GameUI::ToDying() {
+  if (BattleHUD* view = hud()) view->ShowTrialButton(false);
   if (SettledWithObstaclesLeft()) {
     ToLost();
     return;
@@ -212,12 +219,17 @@ void GameUI::Play() {
   SecondaryAnalytics::OnMainMenuHidden();
   Show(WinPanel, false);
   Show(losePanel, false);
+  if (BattleHUD* view = hud()) {
+    view->ShowTrialButton(TrialButtonShown(TrialCannonShown));
+    view->ShowTrialRemaining(TrialCannonSubLevel);
+  }
   StartLevel();
   if (GameWorld::Instance) GameWorld::Instance->Play(currentLevel, currentsubLevel, remainingBalls);
 }
 
 void GameUI::NextLevel() {
   Show(WinPanel, false);
+  ResetHudLevelBar();
   currentsubLevel = 0;
   StartLevel();
   if (GameWorld::Instance) GameWorld::Instance->NextLevel(currentLevel, 0, 0);
@@ -233,10 +245,10 @@ void GameUI::BeginSubLevel() {
   SecondaryAnalytics::LevelStart(currentLevel, LevelKind::SUB, std::to_string(currentsubLevel),
                                  CurrentPrefabName(), 0, 1);
   GameUtils::LogEvent(GameConst::StatOnMainMenuShow);
-  if (AdditionalSuperFireId.empty()) ShowSuperFireReady(IsSuperFireState);
-  isFireHeld = false;
+  RefreshHudForSubLevel();
   lostCount = 0;
   state = GameState::Playing;
+  if (BattleHUD* view = hud()) view->ShowTrialButton(TrialButtonShown(TrialCannonShown));
   if (GameWorld::Instance) GameWorld::Instance->BGColorChange();
   Show(LoadingMask, false);
 }
@@ -256,6 +268,7 @@ void GameUI::AddScore(int points) {
   score += points;
   BestScore = std::max(BestScore, score);
   BigLevelScore += points;
+  ShowScore(BigLevelScore, BestScore);
 }
 
 void GameUI::AddDiamond(int amount) { Diamond += amount; }
@@ -263,27 +276,6 @@ void GameUI::AddDiamond(int amount) { Diamond += amount; }
 void GameUI::OnFireTouchDown() { isFireHeld = true; }
 
 void GameUI::OnFireTouchUp() { isFireHeld = false; }
-
-void GameUI::ShowSuperFireReady(bool on) {
-  EventMessenger::Broadcast<bool>(GameConst::EventSuperFireReady, on);
-  Show(EffectSuperFire, on);
-}
-
-void GameUI::ChargeSuperFire() {
-  if (superFireCharge < GameConfig::SuperFireChargeMax) {
-    superFireCharge += 1.0f;
-    if (superFireCharge >= GameConfig::SuperFireChargeMax) Show(ImgResetSuperFireVideo, false);
-  }
-}
-
-void GameUI::OnSuperFireOver() {
-  IsSuperFireState = false;
-  ShowSuperFireReady(false);
-  if (AdditionalSuperFireId.empty()) superFireCharge = 0.0f;
-  Show(ImgResetSuperFireVideo, superFireCharge == 0.0f);
-  AdditionalSuperFireId.clear();
-  Show(ImgSuperFireDisable, false);
-}
 
 void GameUI::OnShowLoading(bool show) { Show(LoadingMask, show); }
 

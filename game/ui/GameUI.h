@@ -13,12 +13,17 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "game/core/AdRecords.h"
+#include "game/core/CannonTrial.h"
 #include "game/core/GameConfig.h"
 #include "game/core/HapticFeedback.h"
 #include "game/core/PlayerData.h"
+#include "game/core/SuperFireCharge.h"
 #include "game/core/SuperFireData.h"
 
 namespace qx {
+
+class BattleHUD;
 
 enum class GameState : int32_t {
   Ready = 0,    // main menu; no sub-level running
@@ -36,8 +41,9 @@ enum class ShotGrade : int32_t { Strike = 0, Spare = 1, Good = 2, Safe = 3, Luck
 // The grade of a cleared sub-level: a continued one is Good, otherwise by the shells spent and left.
 ShotGrade GradeFor(int lostCount, int shellsLeft, int maxShells);
 
-// The player's data (PlayerData) is part of the controller, so every screen reads GameUI::Instance->Diamond.
-class GameUI : public Component, public PlayerData {
+// The player's data (PlayerData) is part of the controller, so every screen reads GameUI::Instance->Diamond;
+// so are the super-fire charge and the cannon trial, whose fields the cannon and the offers read.
+class GameUI : public Component, public PlayerData, public SuperFireCharge, public CannonTrial {
  public:
   // The live controller; cleared when it is destroyed. A reloaded scene brings a new one.
   static inline GameUI* Instance = nullptr;
@@ -47,6 +53,7 @@ class GameUI : public Component, public PlayerData {
   int remainingBalls = 0;   // shells left at the last win; the extra shells of the next sub-level
   int lostCount = 0;        // losses of the current sub-level
   ShotGrade grade = ShotGrade::Strike;
+  bool AlreadyRewardVideo = false;  // a rewarded video spares the next level-start interstitial
 
   // Seconds.
   float currentWaiting = 0.0f;  // since the last ToWin or ToDying
@@ -58,11 +65,8 @@ class GameUI : public Component, public PlayerData {
 
   // HUD.
   bool isFireHeld = false;
-  int score = 0;                      // every point since the scene was loaded
-  int BigLevelScore = 0;              // the points of the current level
-  float superFireCharge = 0.0f;       // sub-levels won since the last super shot, up to SuperFireChargeMax
-  bool IsSuperFireState = false;      // the next shot is a super shot
-  std::string AdditionalSuperFireId;  // a bonus super fire armed for one shot; empty for none
+  int score = 0;          // every point since the scene was loaded
+  int BigLevelScore = 0;  // the points of the current level
   HapticFlushPacing hapticPacing;
 
   // Scene references.
@@ -76,9 +80,6 @@ class GameUI : public Component, public PlayerData {
   Ref<Object> BtnRetry;
   Ref<Object> WinPanel;
   Ref<Object> LoadingMask;
-  Ref<Object> ImgResetSuperFireVideo;
-  Ref<Object> EffectSuperFire;
-  Ref<Object> ImgSuperFireDisable;
 
   ~GameUI() override;
   void Awake() override;
@@ -110,6 +111,17 @@ class GameUI : public Component, public PlayerData {
   void OnSuperFireOver();
   void OnShowLoading(bool show);
 
+  // The HUD's buttons and rewards (GameUIHud.cpp): the super-fire button (switch, or the charge video),
+  // the trial button (the free first trial, or the trial video), a bonus super fire and a lent cannon.
+  void OnClickSuper();
+  void OnClickTryCannon();
+  void OnSpinRewardSuperFire(std::string superFireId);
+  void OnSpinRewardCannon(std::string cannonId, int subLevels);
+  // The super-fire button's icon and name for CurrentSuperFireId.
+  void LoadSuperFireIcon();
+  // The HUD's widgets beside this controller; null in a scene without them.
+  BattleHUD* hud() const;
+
   // The record of the super fire in use: the armed bonus, else the chosen one.
   const SuperFireData& CurrentSuperFireInfo();
   void SetCurrentSuperFireInfo(const SuperFireData& info) { currentSuperFireInfo_ = info; }
@@ -119,8 +131,23 @@ class GameUI : public Component, public PlayerData {
 
  private:
   void StartLevel();
+  // The HUD's part of the sub-level flow (GameUIHud.cpp).
+  void WriteHudTexts();
+  void RefreshHudForSubLevel();
+  void MarkSubLevelDone(int subLevel);
+  void ShowScore(int bigLevelScore, int bestScore);
+  void AdvanceTrial();
   void ChargeSuperFire();
+  void ResetHudLevelBar();
   void ShowSuperFireReady(bool on);
+  void ShowSuperFireButton();
+  void ListenToHudEvents(bool listen);
+  void OnResetSuperFireVideoRewarded(std::optional<AdPlacement> placement);
+  void OnResetSuperFireVideoEnded();
+  void OnResetSuperFireVideoFailed(std::optional<AdError> error);
+  void OnTrialCannonVideoRewarded(std::optional<AdPlacement> placement);
+  void OnTrialCannonVideoEnded();
+  void OnTrialCannonVideoFailed(std::optional<AdError> error);
   void UpdateDying(float deltaTime);
   bool SettledWithObstaclesLeft() const;
   void StopListening();
