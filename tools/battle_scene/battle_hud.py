@@ -38,8 +38,8 @@ def at(anchor, position, size, pivot=(0.5, 0.5)):
 
 
 def label(name, value, size, position=(0, 0), box=(300, 60), color=style.TEXT, shadow=3, active=True):
-    return hud.ui(name, hud.rect((0.5, 0.5), (0.5, 0.5), position=position, size=box), hud.text(value, size, color),
-                  hud.shadow(shadow), active=active)
+    components = [hud.text(value, size, color)] + ([hud.shadow(shadow)] if shadow else [])
+    return hud.ui(name, hud.rect((0.5, 0.5), (0.5, 0.5), position=position, size=box), *components, active=active)
 
 
 def animation(default, clips, auto):
