@@ -5,6 +5,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/routine/Routine.h"
+#include "engine/ui/UIMethods.h"
 #include "game/battle/CannonController.h"
 #include "game/battle/GameWorld.h"
 #include "game/core/AdEventRelay.h"
@@ -16,6 +17,9 @@
 #include "game/ui/GameUI.h"
 
 namespace qx {
+
+QX_REGISTER_UI_METHOD(GameUI, OnClickSuper);
+QX_REGISTER_UI_METHOD(GameUI, OnClickTryCannon);
 
 namespace {
 
@@ -109,6 +113,19 @@ void GameUI::ShowSuperFireButton() {
 void GameUI::ChargeSuperFire() {
   ChargeOneStep();
   ShowSuperFireButton();
+}
+
+void GameUI::FillSuperFire() {
+  FillSuperFireCharge();
+  ShowSuperFireButton();
+}
+
+void GameUI::ShowTrialCannonButton() {
+  if (BattleHUD* view = hud()) view->ShowTrialButton(TrialButtonShown(TrialCannonShown));
+}
+
+void GameUI::HideTrialCannonButton() {
+  if (BattleHUD* view = hud()) view->ShowTrialButton(false);
 }
 
 void GameUI::OnClickSuper() {

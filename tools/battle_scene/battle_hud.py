@@ -170,6 +170,9 @@ def component():
         "subLevelsImages": [f"{bar}SubLevel_{i}" for i in range(SUB_LEVELS)],
         "HudTitleFromToTextColors": [LEVEL_REACHED_TEXT, LEVEL_AHEAD_TEXT],
         "scoreText": HUD + "scoreText", "bestScoreText": HUD + "bestScoreText",
+        # The lost panel's own lines (panels.py).
+        "scoreLoseText": "ButtonCanvas/LosePanel/Card/scoreLoseText",
+        "levelNoLoseText": "ButtonCanvas/LosePanel/Card/levelNoLoseText",
         "ImgSuperFireIcon": sf + "ImgSuperFireIcon", "TextSuperFireName": sf + "TextSuperFireName",
         "ImgSuperFireProgress": sf + "ImgSuperFireProgress", "ImgResetSuperFireVideo": sf + "ImgResetSuperFireVideo",
         "ImgSuperFireDisable": sf + "ImgSuperFireDisable", "EffectSuperFire": sf + "EffectSuperFire",

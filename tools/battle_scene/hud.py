@@ -4,7 +4,7 @@ fires toward the pointer), under the HUD's widgets of battle_hud.py."""
 
 from cannon_content.nodes import node
 
-from . import battle_hud, pictures
+from . import battle_hud, panels, pictures
 
 SPRITE_DIR = "UIAssets/BattlePanel/"
 START_SPRITE = SPRITE_DIR + "btn_start"
@@ -63,12 +63,13 @@ def hud_panel():
 
 def canvas():
     controller = {"type": "GameUI", "menuPanel": "ButtonCanvas/MenuPanel", "hudPanel": "ButtonCanvas/HudPanel"}
+    controller.update(panels.controller_fields())
     return node("ButtonCanvas", tag="ButtonCanvas", layer="UI", components=[
         {"type": "CanvasScaler", "referenceResolution": list(REFERENCE), "matchWidthOrHeight": 0},
         {"type": "Canvas", "sortingOrder": 0},
         battle_hud.component(),
         controller,
-    ], children=[menu_panel(), hud_panel()])
+    ], children=[menu_panel(), hud_panel()] + panels.nodes())
 
 
 def generate():
