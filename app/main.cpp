@@ -12,6 +12,7 @@
 #include "engine/app/CommandLine.h"
 #include "engine/app/Engine.h"
 #include "engine/app/HeadlessRunner.h"
+#include "engine/app/TerminationSignal.h"
 #include "engine/app/WindowedRunner.h"
 #include "engine/core/Log.h"
 #include "engine/input/InputSystem.h"
@@ -110,6 +111,8 @@ int main(int argc, char** argv) {
   if (options.language == "en") qx::GameConfig::Language = qx::Language::EN;
 
   qx::Log::SetStderrLevel(qx::LogLevel::Warning);
+  // Before SDL starts, which then leaves these signals to us: a termination ends the run like a close.
+  qx::InstallTerminationHandler();
   // The session outlives the engine, so the settings the last frame wrote are saved.
   std::optional<std::filesystem::path> dataDir;
   if (!options.dataDir.empty()) dataDir = std::filesystem::path(options.dataDir);

@@ -15,7 +15,6 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
-#include "engine/platform/SettingsStore.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
@@ -24,6 +23,7 @@
 #include "game/core/GameConst.h"
 #include "game/core/GameUtils.h"
 #include "game/core/MessageBoxData.h"
+#include "game/core/PlayerDataStore.h"
 #include "game/core/SecondaryAnalytics.h"
 #include "game/ui/BattleHUD.h"
 #include "game/ui/GradeTexts.h"
@@ -367,26 +367,10 @@ void GameUI::ClearLevelUp() {
 }
 
 void GameUI::LoadPlayerData() {
-  const SettingsStore* store = SettingsStore::Current();
-  if (!store) return;
-  currentLevel = std::max(1, store->GetInt(GameConst::KeyCurrentLevel, 1));
-  Diamond = store->GetInt(GameConst::KeyDiamondCount, 0);
-  BestScore = store->GetInt(GameConst::KeyBestScore, 0);
-  CurrentAvatarId = store->GetString(GameConst::KeyCurrentAvatarId, GameConfig::DefaultCannonId);
-  CurrentSuperFireId = store->GetString(GameConst::KeyCurrentSuperFireId, GameConfig::DefaultSuperFireId);
+  PlayerDataStore::LoadCurrent(*this);
   currentSuperFireInfo_.reset();
 }
 
-void GameUI::SetPlayerData() {
-  SettingsStore* store = SettingsStore::Current();
-  if (!store) return;
-  store->SetInt(GameConst::KeyCurrentLevel, currentLevel);
-  store->SetInt(GameConst::KeyDiamondCount, Diamond);
-  store->SetInt(GameConst::KeyBestScore, BestScore);
-  store->SetString(GameConst::KeyCurrentAvatarId, CurrentAvatarId);
-  store->SetString(GameConst::KeyCurrentSuperFireId, CurrentSuperFireId);
-  // A failed save keeps the changes queued for the next one; the player is not told.
-  (void)store->Save();
-}
+void GameUI::SetPlayerData() { PlayerDataStore::SaveCurrent(*this); }
 
 }  // namespace qx
