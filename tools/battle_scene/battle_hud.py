@@ -37,8 +37,13 @@ def at(anchor, position, size, pivot=(0.5, 0.5)):
     return hud.rect(anchor, anchor, pivot, position, size)
 
 
+# Words over the battle's busy background (trees, clouds) get a darker, firmer shadow.
+def firm_shadow(distance=3):
+    return {"type": "Shadow", "effectColor": [0.02, 0.02, 0.06, 0.85], "effectDistance": [distance, -distance]}
+
+
 def label(name, value, size, position=(0, 0), box=(300, 60), color=style.TEXT, shadow=3, active=True):
-    components = [hud.text(value, size, color)] + ([hud.shadow(shadow)] if shadow else [])
+    components = [hud.text(value, size, color)] + ([firm_shadow(shadow)] if shadow else [])
     return hud.ui(name, hud.rect((0.5, 0.5), (0.5, 0.5), position=position, size=box), *components, active=active)
 
 
@@ -72,7 +77,7 @@ def level_bar():
 def score():
     return [
         hud.ui("scoreText", at((0.5, 1), (0, -196), (400, 96)), hud.text("0", 84), hud.shadow(4)),
-        hud.ui("bestScoreText", at((0.5, 1), (0, -256), (420, 40)), hud.text("", 28, style.TEXT_GOLD), hud.shadow(2)),
+        hud.ui("bestScoreText", at((0.5, 1), (0, -258), (460, 44)), hud.text("", 32, style.TEXT_GOLD), firm_shadow(2)),
     ]
 
 
@@ -114,7 +119,7 @@ def trial_remaining():
     # "sublevels" under the count of sub-levels left (two lines in Chinese).
     count = label("TextTrialCannonRemain", "5", 64, position=(0, 58), box=(160, 80), color=style.TEXT_GOLD, shadow=4)
     return hud.ui("TextTrialCannonRemainDesc", at((0, 0), (96, 300), (200, 80)),
-                  hud.text("sublevels", 30), hud.shadow(3), children=[count], active=False)
+                  hud.text("sublevels", 32), firm_shadow(3), children=[count], active=False)
 
 
 def trial_guide():
