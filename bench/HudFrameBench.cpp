@@ -21,6 +21,7 @@
 #include "game/battle/GameWorld.h"
 #include "game/ui/BattleHUD.h"
 #include "game/ui/GameUI.h"
+#include "game/ui/PanelTexts.h"
 
 namespace qx {
 namespace {
@@ -28,15 +29,6 @@ namespace {
 constexpr int kBusyLevel = 42;  // its boss sub-level plays the fixed boss data "Boss_41"
 constexpr int kFramesBetweenShots = 15;
 constexpr int kBlockFrames = 30;
-
-void Show(const Ref<Object>& target, bool shown) {
-  if (Object* found = target.Get()) found->SetActive(shown);
-}
-
-template <class T>
-void ShowObjectOf(const Ref<T>& target) {
-  if (T* found = target.Get()) found->object().SetActive(true);
-}
 
 // The battle with its fire control only: every other widget of the HUD panel hidden.
 void ShowFireControlOnly(GameUI& ui, bool others) {
@@ -55,11 +47,11 @@ void ShowWholeHud(GameUI& ui) {
   ShowFireControlOnly(ui, true);
   BattleHUD* hud = ui.hud();
   if (!hud) return;
-  Show(hud->NextLevelEffect, true);
-  Show(hud->EffectSuperFire, true);
-  Show(hud->ImgResetSuperFireVideo, true);
-  Show(hud->TrialCannonGuidePanel, true);
-  ShowObjectOf(hud->TextBossLevel);
+  ShowObject(hud->NextLevelEffect, true);
+  ShowObject(hud->EffectSuperFire, true);
+  ShowObject(hud->ImgResetSuperFireVideo, true);
+  ShowObject(hud->TrialCannonGuidePanel, true);
+  ShowObject(hud->TextBossLevel, true);
 }
 
 void BM_HudFrameAgainstBattleFrame(benchmark::State& state) {

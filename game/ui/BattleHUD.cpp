@@ -13,6 +13,7 @@
 #include "game/core/SuperFireCharge.h"
 #include "game/core/SuperFireData.h"
 #include "game/ui/HudTexts.h"
+#include "game/ui/PanelTexts.h"
 
 namespace qx {
 
@@ -50,19 +51,6 @@ QX_REGISTER_COMPONENT(BattleHUD) {
 }
 
 namespace {
-
-void Show(const Ref<Object>& target, bool shown) {
-  if (Object* found = target.Get()) found->SetActive(shown);
-}
-
-template <class T>
-void ShowObjectOf(const Ref<T>& target, bool shown) {
-  if (T* found = target.Get()) found->object().SetActive(shown);
-}
-
-void SetText(const Ref<Text>& target, std::string value) {
-  if (Text* found = target.Get()) found->text = std::move(value);
-}
 
 // A missing picture keeps the one the scene gave; the asset tests guard every path.
 std::shared_ptr<Sprite> LoadSprite(std::string_view path) {
@@ -138,8 +126,8 @@ void BattleHUD::PaintLevelBar() {
   if (Image* badge = ImgLevelTo.Get()) {
     SetSprite(*badge, levelBar.levelToReached ? spriteLevelToReached : spriteLevelToPending, false);
   }
-  Show(NextLevelEffect, levelBar.levelToReached);
-  ShowObjectOf(TextBossLevel, levelBar.bossLabelShown);
+  ShowObject(NextLevelEffect, levelBar.levelToReached);
+  ShowObject(TextBossLevel, levelBar.bossLabelShown);
   for (size_t i = 0; i < subLevelsImages.size(); ++i) {
     Image* marker = subLevelsImages[i].Get();
     if (!marker) continue;
@@ -159,9 +147,9 @@ void BattleHUD::ShowScore(int bigLevelScore, int bestScore) {
 
 void BattleHUD::ShowSuperFire(const SuperFireCharge& charge) {
   if (Image* fill = ImgSuperFireProgress.Get()) fill->fillAmount = charge.SuperFireProgressFill();
-  Show(ImgResetSuperFireVideo, charge.videoBadgeShown);
-  Show(ImgSuperFireDisable, charge.SuperFireBonusArmed());
-  Show(EffectSuperFire, charge.IsSuperFireState && !charge.SuperFireBonusArmed());
+  ShowObject(ImgResetSuperFireVideo, charge.videoBadgeShown);
+  ShowObject(ImgSuperFireDisable, charge.SuperFireBonusArmed());
+  ShowObject(EffectSuperFire, charge.IsSuperFireState && !charge.SuperFireBonusArmed());
 }
 
 void BattleHUD::PlaySuperFireClip(bool on) {
@@ -178,18 +166,18 @@ void BattleHUD::ShowSuperFireIcon(const std::string& superFireId, const SuperFir
   SetText(TextSuperFireName, name ? *name : std::string());
 }
 
-void BattleHUD::ShowTrialButton(bool shown) { Show(BtnTrialCannon, shown); }
+void BattleHUD::ShowTrialButton(bool shown) { ShowObject(BtnTrialCannon, shown); }
 
 void BattleHUD::ShowTrialRemaining(int subLevels) {
   SetText(TextTrialCannonRemain, std::to_string(subLevels));
-  ShowObjectOf(TextTrialCannonRemainDesc, subLevels > 0);
+  ShowObject(TextTrialCannonRemainDesc, subLevels > 0);
 }
 
 void BattleHUD::ShowTrialGuide(bool shown, int subLevels) {
   if (shown) SetText(TextTrailCannonGuideDesc, TrialGuideDescText(subLevels));
-  Show(TrialCannonGuidePanel, shown);
+  ShowObject(TrialCannonGuidePanel, shown);
 }
 
-void BattleHUD::ShowTrialAgainOffer() { Show(TrialCannonPanel, true); }
+void BattleHUD::ShowTrialAgainOffer() { ShowObject(TrialCannonPanel, true); }
 
 }  // namespace qx
