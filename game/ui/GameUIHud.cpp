@@ -8,10 +8,8 @@
 #include "engine/ui/UIMethods.h"
 #include "game/battle/CannonController.h"
 #include "game/battle/GameWorld.h"
-#include "game/core/AdEventRelay.h"
 #include "game/core/EventMessenger.h"
 #include "game/core/GameConst.h"
-#include "game/core/GameUtils.h"
 #include "game/core/MessageBoxData.h"
 #include "game/ui/BattleHUD.h"
 #include "game/ui/GameUI.h"
@@ -23,12 +21,6 @@ QX_REGISTER_UI_METHOD(GameUI, OnClickTryCannon);
 
 namespace {
 
-std::string PrefabName() {
-  return GameWorld::Instance ? GameWorld::Instance->CurrentPrefabName() : std::string("0");
-}
-
-int SubLevelCount() { return GameWorld::Instance ? GameWorld::Instance->subLevelCount : 0; }
-
 CannonController* Cannon() { return GameWorld::Instance ? GameWorld::Instance->PlayerCtrl() : nullptr; }
 
 void ChangeCannon(const std::string& cannonId) {
@@ -36,19 +28,6 @@ void ChangeCannon(const std::string& cannonId) {
 }
 
 void HideLoading() { EventMessenger::Broadcast<bool>(GameConst::EventShowLoading, false); }
-
-// A video's closed and failed callbacks take themselves off the relay (a close may come twice) and end
-// the wait; the charge and the trial stay as they were.
-void EndVideoWaitAfterClose() {
-  AdEventRelay::onRewardedVideoAdEndedEvent.Clear();
-  AdEventRelay::onRewardedVideoAdClosedEvent.Clear();
-  HideLoading();
-}
-
-void EndVideoWaitAfterFailure() {
-  AdEventRelay::onRewardedVideoAdShowFailedEvent.Clear();
-  HideLoading();
-}
 
 }  // namespace
 
@@ -71,7 +50,7 @@ void GameUI::ListenToHudEvents(bool listen) {
 }
 
 void GameUI::RefreshHudForSubLevel() {
-  const int subLevelCount = SubLevelCount();
+  const int subLevelCount = levelFront_.SubLevelCount();
   BattleHUD* view = hud();
   if (view) view->BeginSubLevel(currentLevel, currentsubLevel, subLevelCount);
   if (!SuperFireBonusArmed()) ShowSuperFireReady(IsSuperFireState);
@@ -138,31 +117,38 @@ void GameUI::OnClickSuper() {
       ShowSuperFireButton();
       return;
     case SuperPress::OfferVideo:
-      GameUtils::LogEvent(GameConst::StatResetSuperFire);
+      adverts_.LogEvent(GameConst::StatResetSuperFire, {});
       EventMessenger::Broadcast<bool>(GameConst::EventShowLoading, true);
-      GameUtils::ShowRewardedVideo(RewardedCallback(this, &GameUI::OnResetSuperFireVideoRewarded),
-                                   ClosedCallback(this, &GameUI::OnResetSuperFireVideoEnded),
-                                   FailedCallback(this, &GameUI::OnResetSuperFireVideoFailed),
-                                   GameConst::AdVideoResetSuperFire, std::to_string(currentLevel),
-                                   PrefabName());
+      adverts_.ShowRewardedVideo(RewardedCallback(this, &GameUI::OnResetSuperFireVideoRewarded),
+                                 ClosedCallback(this, &GameUI::OnResetSuperFireVideoEnded),
+                                 FailedCallback(this, &GameUI::OnResetSuperFireVideoFailed),
+                                 GameConst::AdVideoResetSuperFire, std::to_string(currentLevel),
+                                 levelFront_.CurrentPrefabName());
       return;
   }
 }
 
 void GameUI::OnResetSuperFireVideoRewarded(std::optional<AdPlacement>) {
-  AdEventRelay::onRewardedVideoAdRewardedEvent.Clear();
+  adverts_.DetachRewarded();
   HideLoading();
-  GameUtils::LogEvent(GameConst::StatResetSuperFireSucceed,
-                      {"level", std::to_string(currentLevel), "prefabName", PrefabName()});
-  if (currentsubLevel == SubLevelCount()) AlreadyRewardVideo = true;
+  adverts_.LogEvent(GameConst::StatResetSuperFireSucceed,
+                    {"level", std::to_string(currentLevel), "prefabName", levelFront_.CurrentPrefabName()});
+  if (currentsubLevel == levelFront_.SubLevelCount()) AlreadyRewardVideo = true;
   FillSuperFireCharge();
   if (PressSuper(false) == SuperPress::Toggled) ShowSuperFireReady(IsSuperFireState);
   ShowSuperFireButton();
 }
 
-void GameUI::OnResetSuperFireVideoEnded() { EndVideoWaitAfterClose(); }
+// A close may come twice: it takes itself off the relay and ends the wait; the rules stay as they were.
+void GameUI::OnResetSuperFireVideoEnded() {
+  adverts_.DetachClosed();
+  HideLoading();
+}
 
-void GameUI::OnResetSuperFireVideoFailed(std::optional<AdError>) { EndVideoWaitAfterFailure(); }
+void GameUI::OnResetSuperFireVideoFailed(std::optional<AdError>) {
+  adverts_.DetachFailed();
+  HideLoading();
+}
 
 void GameUI::OnSuperFireOver() {
   SpendAfterSuperShot();
@@ -185,32 +171,40 @@ void GameUI::OnClickTryCannon() {
   if (!TrialCannonShown) {
     TrialCannonShown = true;
     if (BattleHUD* view = hud()) view->ShowTrialGuide(false);
-    GameUtils::LogEvent(GameConst::StatTrialCannonGuide);
+    adverts_.LogEvent(GameConst::StatTrialCannonGuide, {});
     EventMessenger::Broadcast<std::string, int>(GameConst::EventSpinRewardCannon, GameConfig::TrialCannonId,
                                                 GameConfig::TrialCannonSubLevels);
     return;
   }
-  GameUtils::LogEvent(GameConst::StatTrialCannonVideo,
-                      {"level", std::to_string(currentLevel), "prefabName", PrefabName()});
-  GameUtils::ShowRewardedVideo(RewardedCallback(this, &GameUI::OnTrialCannonVideoRewarded),
-                               ClosedCallback(this, &GameUI::OnTrialCannonVideoEnded),
-                               FailedCallback(this, &GameUI::OnTrialCannonVideoFailed),
-                               GameConst::AdVideoTrialCannon, std::to_string(currentLevel), PrefabName());
+  adverts_.LogEvent(GameConst::StatTrialCannonVideo,
+                    {"level", std::to_string(currentLevel), "prefabName", levelFront_.CurrentPrefabName()});
+  adverts_.ShowRewardedVideo(RewardedCallback(this, &GameUI::OnTrialCannonVideoRewarded),
+                             ClosedCallback(this, &GameUI::OnTrialCannonVideoEnded),
+                             FailedCallback(this, &GameUI::OnTrialCannonVideoFailed),
+                             GameConst::AdVideoTrialCannon, std::to_string(currentLevel),
+                             levelFront_.CurrentPrefabName());
 }
 
 void GameUI::OnTrialCannonVideoRewarded(std::optional<AdPlacement>) {
-  AdEventRelay::onRewardedVideoAdRewardedEvent.Clear();
+  adverts_.DetachRewarded();
   HideLoading();
-  if (currentsubLevel == SubLevelCount()) AlreadyRewardVideo = true;
-  GameUtils::LogEvent(GameConst::StatTrialCannonVideoSucceed,
-                      {"level", std::to_string(currentLevel), "prefabName", PrefabName()});
+  if (currentsubLevel == levelFront_.SubLevelCount()) AlreadyRewardVideo = true;
+  adverts_.LogEvent(GameConst::StatTrialCannonVideoSucceed,
+                    {"level", std::to_string(currentLevel), "prefabName", levelFront_.CurrentPrefabName()});
   EventMessenger::Broadcast<std::string, int>(GameConst::EventSpinRewardCannon, GameConfig::TrialCannonId,
                                               GameConfig::TrialCannonSubLevels);
 }
 
-void GameUI::OnTrialCannonVideoEnded() { EndVideoWaitAfterClose(); }
+// A close may come twice: it takes itself off the relay and ends the wait; the rules stay as they were.
+void GameUI::OnTrialCannonVideoEnded() {
+  adverts_.DetachClosed();
+  HideLoading();
+}
 
-void GameUI::OnTrialCannonVideoFailed(std::optional<AdError>) { EndVideoWaitAfterFailure(); }
+void GameUI::OnTrialCannonVideoFailed(std::optional<AdError>) {
+  adverts_.DetachFailed();
+  HideLoading();
+}
 
 void GameUI::OnSpinRewardCannon(std::string cannonId, int subLevels) {
   StartTrial(subLevels);
