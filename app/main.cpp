@@ -1,5 +1,6 @@
 // The qx program: flags, then the engine with the first scene, in a window or headless.
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -7,6 +8,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/app/CommandLine.h"
@@ -15,11 +17,15 @@
 #include "engine/app/TerminationSignal.h"
 #include "engine/app/WindowedRunner.h"
 #include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/core/Scene.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/PointerScript.h"
+#include "engine/platform/PlatformServices.h"
 #include "engine/render/Window.h"
 #include "game/core/GameConfig.h"
 #include "game/core/GameSession.h"
+#include "game/ui/AutoPlayer.h"
 
 namespace {
 
@@ -50,11 +56,22 @@ qx::Status SchedulePointerScript(qx::Engine& engine, const std::string& file) {
   return qx::Ok();
 }
 
+// The driver lives across the scene reloads of a return to the menu.
+void StartAutoPlayer(qx::Engine& engine, const qx::RunOptions& options) {
+  qx::Object& driver = engine.scene().CreateObject("AutoPlayer");
+  engine.scene().DontDestroyOnLoad(&driver);
+  qx::AutoPlayer* player = driver.AddComponent<qx::AutoPlayer>();
+  player->seed = options.seed;
+  player->levelLimit = options.autoplayLevels.value_or(-1);
+  player->recordPath = options.recordPointer;
+}
+
 qx::Status OpenFirstScene(qx::Engine& engine, const qx::RunOptions& options) {
   if (auto settings = engine.LoadProjectSettings(); !settings) return settings;
   if (auto opened = engine.LoadScene(options.scene.empty() ? engine.firstScene() : options.scene); !opened) {
     return opened;
   }
+  if (options.autoplay) StartAutoPlayer(engine, options);
   if (options.pointerScript.empty()) return qx::Ok();
   return SchedulePointerScript(engine, options.pointerScript);
 }
@@ -76,6 +93,12 @@ int RunInWindow(const qx::RunOptions& options) {
   windowOptions.fullscreen = options.fullscreen;
   auto window = qx::Window::Open(windowOptions);
   if (!window) return Fail(window.error());
+  // A player's window opens links in the system browser; an offscreen run (tests, screenshots) only
+  // records them.
+  const char* videoDriver = std::getenv("SDL_VIDEODRIVER");
+  if (!videoDriver || std::string_view(videoDriver) != "offscreen") {
+    qx::PlatformServices::Current().urls().SetLauncher(std::make_unique<qx::ProcessUrlLauncher>());
+  }
   // The engine goes before the window: its renderer frees GL objects in the window's context.
   qx::Engine engine(EngineOptionsFor(options));
   if (auto opened = OpenFirstScene(engine, options); !opened) return Fail(opened.error());

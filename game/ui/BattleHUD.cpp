@@ -20,9 +20,7 @@ namespace qx {
 QX_REGISTER_COMPONENT(BattleHUD) {
   type.Field("levelFrom", &BattleHUD::levelFrom)
       .Field("levelTo", &BattleHUD::levelTo)
-      .Field("levelNoText", &BattleHUD::levelNoText)
       .Field("levelNoLoseText", &BattleHUD::levelNoLoseText)
-      .Field("TextPlay", &BattleHUD::TextPlay)
       .Field("TextHUDLevel", &BattleHUD::TextHUDLevel)
       .Field("TextBossLevel", &BattleHUD::TextBossLevel)
       .Field("ImgLevelTo", &BattleHUD::ImgLevelTo)
@@ -74,22 +72,19 @@ void BattleHUD::Awake() {
   spriteSubLevelCurrent = LoadSprite(GameConst::PathFightingBtn04);
 }
 
-void BattleHUD::WriteFixedTexts(int currentLevel, int bestScore) {
-  SetText(TextPlay, GameConst::TextStart());
+void BattleHUD::WriteFixedTexts(int bestScore) {
   SetText(TextHUDLevel, GameConst::TextLevelLower());
   SetText(TextTrialCannonRemainDesc, GameConst::TextSublevels());
   SetText(TextBossLevel, GameConst::TextBossLevel());
   const std::shared_ptr<Sprite> trialPicture = LoadSprite(GameConst::ImgTipsBg8());
   if (Image* trial = ImgTrial.Get()) SetSprite(*trial, trialPicture, false);
   if (Image* guide = ImgGuideTrial.Get()) SetSprite(*guide, trialPicture, false);
-  SetText(levelNoText, LevelNoText(currentLevel));
   SetText(bestScoreText, BestScoreText(bestScore));
 }
 
 void BattleHUD::BeginSubLevel(int currentLevel, int subLevel, int subLevelCount) {
   SetText(levelFrom, std::to_string(currentLevel));
   SetText(levelTo, std::to_string(currentLevel + 1));
-  SetText(levelNoText, LevelNoText(currentLevel));
   SetText(levelNoLoseText, LevelNoLoseText(currentLevel));
   levelBar.BeginSubLevel(subLevel, subLevelCount);
   if (Animation* call = TrialCannonBtnAnimation.Get()) {

@@ -28,9 +28,7 @@ class BattleHUD : public Component {
   // Level texts and the level bar.
   Ref<Text> levelFrom;
   Ref<Text> levelTo;
-  Ref<Text> levelNoText;
   Ref<Text> levelNoLoseText;
-  Ref<Text> TextPlay;
   Ref<Text> TextHUDLevel;
   Ref<Text> TextBossLevel;
   Ref<Image> ImgLevelTo;
@@ -72,7 +70,7 @@ class BattleHUD : public Component {
   void Awake() override;
 
   // The texts written once, when the controller has loaded the player's data.
-  void WriteFixedTexts(int currentLevel, int bestScore);
+  void WriteFixedTexts(int bestScore);
   // A sub-level begins: level texts, bar, markers and boss label; the trial button's call to action
   // plays on the last sub-level only.
   void BeginSubLevel(int currentLevel, int subLevel, int subLevelCount);

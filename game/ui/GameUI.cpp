@@ -28,6 +28,7 @@
 #include "game/ui/BattleHUD.h"
 #include "game/ui/GradeTexts.h"
 #include "game/ui/GuideManager.h"
+#include "game/ui/GuideProgress.h"
 #include "game/ui/PanelTexts.h"
 
 namespace qx {
@@ -58,6 +59,7 @@ QX_REGISTER_COMPONENT(GameUI) {
       .Field("SpinWheelPanel", &GameUI::SpinWheelPanel)
       .Field("PanelTrialSuperCannon", &GameUI::PanelTrialSuperCannon)
       .Field("CommentPanel", &GameUI::CommentPanel);
+  DescribeMenuFields(type);
 }
 
 namespace {
@@ -124,6 +126,7 @@ void GameUI::Awake() {
   if (!EnableVoice) AudioListener::SetPause(true);
   ShowDiamondCount();
   WriteHudTexts();
+  AwakeMenus();
 
   EventMessenger::AddListener(GameConst::EventShowLoading,
                               Delegate<void(bool)>(this, &GameUI::OnShowLoading));
@@ -141,6 +144,7 @@ void GameUI::Awake() {
 
 void GameUI::OnDestroy() {
   StopListening();
+  DestroyMenus();
   DropSceneSubscriptions();
 }
 
@@ -177,6 +181,7 @@ void GameUI::Start() {
   ShowSuperFireButton();
   if (BattleHUD* view = hud()) view->ShowTrialGuide(false);
   GameConfig::RetryRequested = false;
+  StartMenus();
   if (pendingMenuMessage_) {
     EventMessenger::Broadcast<bool, MessageBoxData>(GameConst::EventShowMessageBox, true,
                                                     MessageBoxData{*pendingMenuMessage_});
@@ -215,6 +220,7 @@ void GameUI::Play() {
   ShowTrialCannonButton();
   if (BattleHUD* view = hud()) view->ShowTrialRemaining(TrialCannonSubLevel);
   flow_.Play();
+  OnPlayStarted();
 }
 
 void GameUI::BackToMain() {
@@ -250,7 +256,10 @@ void GameUI::CreditDiamonds(int amount) {
 
 void GameUI::ShowDiamondCount() { SetText(TextDiamond, std::to_string(Diamond)); }
 
-void GameUI::OnFireTouchDown() { isFireHeld = true; }
+void GameUI::OnFireTouchDown() {
+  isFireHeld = true;
+  OnFireTouched();
+}
 
 void GameUI::OnFireTouchUp() { isFireHeld = false; }
 
@@ -266,6 +275,7 @@ Routine GameUI::RewardDiamondRoutine(int amount) {
   co_await Wait(kPrizeBeforeCountSeconds);
   if (!self) co_return;
   SetText(TextDiamondAdditional, std::to_string(amount));
+  PlayDiamondClip("DiamondScale");
   co_await Wait(kPrizeCountSeconds);
   if (!self) co_return;
   ShowDiamondCount();
@@ -339,6 +349,8 @@ void GameUI::ShowLostPanel(bool continueOffered) {
   ShowObject(BtnContinue, continueOffered);
   ShowObject(BtnRetry, !continueOffered);
   ShowObject(loseTimerText, false);
+  // The countdown's badge would stand above the panel with no number in it.
+  ShowObject(timerPanel, false);
   ShowObject(hudPanel, false);
 }
 
@@ -371,6 +383,9 @@ void GameUI::LoadPlayerData() {
   currentSuperFireInfo_.reset();
 }
 
-void GameUI::SetPlayerData() { PlayerDataStore::SaveCurrent(*this); }
+void GameUI::SetPlayerData() {
+  if (savesSuspended) return;
+  PlayerDataStore::SaveCurrent(*this);
+}
 
 }  // namespace qx

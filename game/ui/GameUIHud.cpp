@@ -34,7 +34,7 @@ void HideLoading() { EventMessenger::Broadcast<bool>(GameConst::EventShowLoading
 BattleHUD* GameUI::hud() const { return object().GetComponent<BattleHUD>(); }
 
 void GameUI::WriteHudTexts() {
-  if (BattleHUD* view = hud()) view->WriteFixedTexts(currentLevel, BestScore);
+  if (BattleHUD* view = hud()) view->WriteFixedTexts(BestScore);
 }
 
 void GameUI::ListenToHudEvents(bool listen) {

@@ -4,8 +4,6 @@
 
 namespace qx {
 
-std::string LevelNoText(int level) { return GameConst::TextLevel() + "  " + std::to_string(level); }
-
 std::string LevelNoLoseText(int level) { return GameConst::TextLevel() + " " + std::to_string(level); }
 
 std::string ScoreLoseText(int score) { return GameConst::TextScore() + std::to_string(score); }

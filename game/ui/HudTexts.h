@@ -1,12 +1,11 @@
 #pragma once
-// The battle HUD's composed texts, in the configured language: the level labels of the menu, the HUD
-// and the lost panel, the score lines and the trial guide's length.
+// The battle HUD's composed texts, in the configured language: the level and score lines of the HUD and
+// the lost panel, and the trial guide's length.
 
 #include <string>
 
 namespace qx {
 
-std::string LevelNoText(int level);             // "LEVEL  3": two spaces, as on the menu and the HUD
 std::string LevelNoLoseText(int level);         // "LEVEL 3": one space, on the lost panel
 std::string ScoreLoseText(int score);           // "SCORE: 130"
 std::string BestScoreText(int bestScore);       // "best score: 130"

@@ -169,7 +169,6 @@ def component():
     return {
         "type": "BattleHUD",
         "levelFrom": bar + "LevelFrom/levelFrom", "levelTo": bar + "ImgLevelTo/levelTo",
-        "levelNoText": "ButtonCanvas/MenuPanel/levelNoText", "TextPlay": "ButtonCanvas/MenuPanel/BtnPlay/TextPlay",
         "TextHUDLevel": bar + "TextHUDLevel", "TextBossLevel": bar + "TextBossLevel",
         "ImgLevelTo": bar + "ImgLevelTo", "NextLevelEffect": bar + "NextLevelEffect",
         "subLevelsImages": [f"{bar}SubLevel_{i}" for i in range(SUB_LEVELS)],

@@ -13,19 +13,17 @@ TEST(HudTextsTest, EnglishAndChinese) {
   ScopedGameConfig config;
   struct Row {
     Language language;
-    const char* levelNo;
     const char* levelNoLose;
     const char* scoreLose;
     const char* best;
     const char* guide;
   };
   const Row rows[] = {
-      {Language::EN, "LEVEL  3", "LEVEL 3", "SCORE: 130", "best score: 2480", "5 SUBLEVELS"},
-      {Language::CN, "关卡  3", "关卡 3", "分数: 130", "最高分: 2480", "5 小关"},
+      {Language::EN, "LEVEL 3", "SCORE: 130", "best score: 2480", "5 SUBLEVELS"},
+      {Language::CN, "关卡 3", "分数: 130", "最高分: 2480", "5 小关"},
   };
   for (const Row& row : rows) {
     GameConfig::Language = row.language;
-    EXPECT_EQ(LevelNoText(3), row.levelNo);
     EXPECT_EQ(LevelNoLoseText(3), row.levelNoLose);
     EXPECT_EQ(ScoreLoseText(130), row.scoreLose);
     EXPECT_EQ(BestScoreText(2480), row.best);
