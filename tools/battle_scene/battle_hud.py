@@ -70,14 +70,15 @@ def level_bar():
     caption = label("TextHUDLevel", "level", 28, position=(0, 40), box=(240, 40), color=style.TEXT_GOLD)
     boss = label("TextBossLevel", "boss level", 36, position=(0, -44), box=(360, 50), color=[1.0, 0.42, 0.3, 1],
                  active=False)
-    return hud.ui("LevelBar", at((0.5, 1), (0, -84), (620, 120)),
+    # Below the diamond counter of the top-right corner (menu.py), which stays up during the battle.
+    return hud.ui("LevelBar", at((0.5, 1), (0, -150), (620, 120)),
                   children=[track, *markers, glow, level_from, level_to, caption, boss])
 
 
 def score():
     return [
-        hud.ui("scoreText", at((0.5, 1), (0, -196), (400, 96)), hud.text("0", 84), hud.shadow(4)),
-        hud.ui("bestScoreText", at((0.5, 1), (0, -258), (460, 44)), hud.text("", 32, style.TEXT_GOLD), firm_shadow(2)),
+        hud.ui("scoreText", at((0.5, 1), (0, -266), (400, 96)), hud.text("0", 84), hud.shadow(4)),
+        hud.ui("bestScoreText", at((0.5, 1), (0, -328), (460, 44)), hud.text("", 32, style.TEXT_GOLD), firm_shadow(2)),
     ]
 
 
