@@ -25,6 +25,7 @@
 #include "game/core/MessageBoxData.h"
 #include "game/core/PlayerDataStore.h"
 #include "game/core/SecondaryAnalytics.h"
+#include "game/ui/BattleHUD.h"
 #include "game/ui/GradeTexts.h"
 #include "game/ui/GuideManager.h"
 #include "game/ui/PanelTexts.h"
@@ -50,18 +51,9 @@ QX_REGISTER_COMPONENT(GameUI) {
       .Field("ASGrade", &GameUI::ASGrade)
       .Field("loseTimerText", &GameUI::loseTimerText)
       .Field("WinPanel", &GameUI::WinPanel)
-      .Field("TrialCannonGuidePanel", &GameUI::TrialCannonGuidePanel)
-      .Field("BtnTrialCannon", &GameUI::BtnTrialCannon)
-      .Field("TextTrialCannonRemainDesc", &GameUI::TextTrialCannonRemainDesc)
       .Field("ImgNewUnlock", &GameUI::ImgNewUnlock)
       .Field("LoadingMask", &GameUI::LoadingMask)
-      .Field("ImgResetSuperFireVideo", &GameUI::ImgResetSuperFireVideo)
-      .Field("EffectSuperFire", &GameUI::EffectSuperFire)
-      .Field("ImgSuperFireDisable", &GameUI::ImgSuperFireDisable)
-      .Field("subLevelsImages", &GameUI::subLevelsImages)
       .Field("TextDiamond", &GameUI::TextDiamond)
-      .Field("scoreLoseText", &GameUI::scoreLoseText)
-      .Field("levelNoLoseText", &GameUI::levelNoLoseText)
       .Field("TextDiamondAdditional", &GameUI::TextDiamondAdditional)
       .Field("SpinWheelPanel", &GameUI::SpinWheelPanel)
       .Field("PanelTrialSuperCannon", &GameUI::PanelTrialSuperCannon)
@@ -132,12 +124,14 @@ void GameUI::Awake() {
   }
   if (!EnableVoice) AudioListener::SetPause(true);
   ShowDiamondCount();
+  WriteHudTexts();
   AwakeMenus();
 
   EventMessenger::AddListener(GameConst::EventShowLoading,
                               Delegate<void(bool)>(this, &GameUI::OnShowLoading));
   EventMessenger::AddListener(GameConst::EventSpinRewardDiamond,
                               Delegate<void(int)>(this, &GameUI::OnSpinRewardDiamond));
+  ListenToHudEvents(true);
   listening_ = true;
   // The player's switches and purse, read afresh at every use.
   HapticFeedback::SetVibrationHook([] { return !Instance || Instance->EnableShake; });
@@ -159,6 +153,7 @@ void GameUI::StopListening() {
                                  Delegate<void(bool)>(this, &GameUI::OnShowLoading));
   EventMessenger::RemoveListener(GameConst::EventSpinRewardDiamond,
                                  Delegate<void(int)>(this, &GameUI::OnSpinRewardDiamond));
+  ListenToHudEvents(false);
   listening_ = false;
 }
 
@@ -179,9 +174,11 @@ void GameUI::Start() {
   ShowObject(ImgNewUnlock, false);
   ShowObject(WinPanel, false);
   ShowObject(losePanel, false);
-  ShowObject(TrialCannonGuidePanel, false);
   currentsubLevel = 0;
   LoadSceneBG();
+  LoadSuperFireIcon();
+  ShowSuperFireButton();
+  if (BattleHUD* view = hud()) view->ShowTrialGuide(false);
   GameConfig::RetryRequested = false;
   StartMenus();
   if (pendingMenuMessage_) {
@@ -220,7 +217,7 @@ void GameUI::Play() {
   ShowObject(WinPanel, false);
   ShowObject(losePanel, false);
   ShowTrialCannonButton();
-  ShowObject(TextTrialCannonRemainDesc, TrialCannonSubLevel > 0);
+  if (BattleHUD* view = hud()) view->ShowTrialRemaining(TrialCannonSubLevel);
   flow_.Play();
   OnPlayStarted();
 }
@@ -264,20 +261,6 @@ void GameUI::OnFireTouchDown() {
 }
 
 void GameUI::OnFireTouchUp() { isFireHeld = false; }
-
-void GameUI::ShowSuperFireReady(bool on) {
-  EventMessenger::Broadcast<bool>(GameConst::EventSuperFireReady, on);
-  ShowObject(EffectSuperFire, on);
-}
-
-void GameUI::OnSuperFireOver() {
-  IsSuperFireState = false;
-  ShowSuperFireReady(false);
-  if (AdditionalSuperFireId.empty()) superFireCharge = 0.0f;
-  ShowObject(ImgResetSuperFireVideo, superFireCharge == 0.0f);
-  AdditionalSuperFireId.clear();
-  ShowObject(ImgSuperFireDisable, false);
-}
 
 void GameUI::OnShowLoading(bool show) { ShowObject(LoadingMask, show); }
 
@@ -334,19 +317,6 @@ void GameUI::LoadSceneBG() {
 
 // FlowView ---------------------------------------------------------------------------------------------
 
-void GameUI::RefreshHudForSubLevel() {
-  if (AdditionalSuperFireId.empty()) ShowSuperFireReady(IsSuperFireState);
-  isFireHeld = false;
-  SetText(levelNoLoseText, GameConst::TextLevel() + " " + std::to_string(currentLevel));
-  ShowScore(BigLevelScore, BestScore);
-}
-
-void GameUI::ShowTrialCannonButton() {
-  ShowObject(BtnTrialCannon, TrialCannonShown && TrialCannonSubLevel <= 0);
-}
-
-void GameUI::HideTrialCannonButton() { ShowObject(BtnTrialCannon, false); }
-
 void GameUI::FinishSubLevelStart() {
   ShowObject(treasure, false);
   ShowObject(LoadingMask, false);
@@ -365,26 +335,6 @@ void GameUI::ShowGrade(ShotGrade grade) {
 }
 
 void GameUI::HideGrade() { ShowObject(GradeParent, false); }
-
-void GameUI::MarkSubLevelDone(int) {}
-
-void GameUI::ShowScore(int bigLevelScore, int) {
-  SetText(scoreLoseText, GameConst::TextScore() + std::to_string(bigLevelScore));
-}
-
-void GameUI::AdvanceTrial() {}
-
-void GameUI::ChargeSuperFire() {
-  if (superFireCharge < GameConfig::SuperFireChargeMax) {
-    superFireCharge += 1.0f;
-    if (superFireCharge >= GameConfig::SuperFireChargeMax) ShowObject(ImgResetSuperFireVideo, false);
-  }
-}
-
-void GameUI::FillSuperFire() {
-  superFireCharge = static_cast<float>(GameConfig::SuperFireChargeMax);
-  ShowObject(ImgResetSuperFireVideo, false);
-}
 
 void GameUI::ShowTimer(bool shown) { ShowObject(timerPanel, shown); }
 
@@ -423,6 +373,7 @@ void GameUI::StartWinSequence() { StartRoutine(WinSequenceRoutine()); }
 void GameUI::ClearLevelUp() {
   ShowObject(ImgNewUnlock, false);
   ShowObject(WinPanel, false);
+  ResetHudLevelBar();
   ShowObject(treasure, false);
 }
 

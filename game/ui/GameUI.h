@@ -16,11 +16,14 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/routine/Routine.h"
+#include "game/core/AdRecords.h"
 #include "game/core/BattleHost.h"
+#include "game/core/CannonTrial.h"
 #include "game/core/GameConfig.h"
 #include "game/core/GameState.h"
 #include "game/core/HapticFeedback.h"
 #include "game/core/PlayerData.h"
+#include "game/core/SuperFireCharge.h"
 #include "game/core/SuperFireData.h"
 #include "game/flow/AdvertFront.h"
 #include "game/flow/FlowRules.h"
@@ -35,6 +38,7 @@ namespace qx {
 
 class AudioClip;
 class AudioSource;
+class BattleHUD;
 class Image;
 class Sprite;
 class Template;
@@ -43,6 +47,8 @@ class Text;
 class GameUI : public Component,
                public PlayerData,
                public SubLevelFlowState,
+               public SuperFireCharge,
+               public CannonTrial,
                public BattleHost,
                public FlowView,
                public GameUIMenus {
@@ -52,10 +58,6 @@ class GameUI : public Component,
 
   // HUD.
   bool isFireHeld = false;
-  float superFireCharge = 0.0f;       // sub-levels won since the last super shot, up to SuperFireChargeMax
-  bool IsSuperFireState = false;      // the next shot is a super shot
-  std::string AdditionalSuperFireId;  // a bonus super fire armed for one shot; empty for none
-  int TrialCannonSubLevel = 0;        // sub-levels left in a running cannon trial; 0 when none runs
   HapticFlushPacing hapticPacing;
 
   // Indexed by ShotGrade; filled when the component wakes.
@@ -79,18 +81,9 @@ class GameUI : public Component,
   Ref<AudioSource> ASGrade;
   Ref<Text> loseTimerText;
   Ref<Object> WinPanel;
-  Ref<Object> TrialCannonGuidePanel;
-  Ref<Object> BtnTrialCannon;
-  Ref<Object> TextTrialCannonRemainDesc;
   Ref<Object> ImgNewUnlock;
   Ref<Object> LoadingMask;
-  Ref<Object> ImgResetSuperFireVideo;
-  Ref<Object> EffectSuperFire;
-  Ref<Object> ImgSuperFireDisable;
-  std::vector<Ref<Image>> subLevelsImages;  // one per sub-level, by sub-level number
   Ref<Text> TextDiamond;
-  Ref<Text> scoreLoseText;          // the level's points on the lost panel
-  Ref<Text> levelNoLoseText;        // the level on the lost panel
   Ref<Text> TextDiamondAdditional;  // the amount of a diamond reward being counted
   // Panels of other screens, opened through PanelHooks.h.
   Ref<Object> SpinWheelPanel;
@@ -139,6 +132,17 @@ class GameUI : public Component,
   // A super shot has ended: the super fire is off and, unless it was a bonus, its charge is spent.
   void OnSuperFireOver() override;
   void OnShowLoading(bool show);
+
+  // The HUD's buttons and rewards (GameUIHud.cpp): the super-fire button (switch, or the charge video),
+  // the trial button (the free first trial, or the trial video), a bonus super fire and a lent cannon.
+  void OnClickSuper();
+  void OnClickTryCannon();
+  void OnSpinRewardSuperFire(std::string superFireId);
+  void OnSpinRewardCannon(std::string cannonId, int subLevels);
+  // The super-fire button's icon and name for CurrentSuperFireId.
+  void LoadSuperFireIcon();
+  // The HUD's widgets beside this controller; null in a scene without them.
+  BattleHUD* hud() const;
   // "EventSpinRewardDiamond": the prize is credited and saved at once; RewardDiamondRoutine counts it.
   void OnSpinRewardDiamond(int amount);
   Routine RewardDiamondRoutine(int amount);
@@ -202,7 +206,18 @@ class GameUI : public Component,
   void Save() override { SetPlayerData(); }
 
   Routine ContinueRoutine();
+  // The HUD's part (GameUIHud.cpp).
+  void WriteHudTexts();
+  void ResetHudLevelBar();
   void ShowSuperFireReady(bool on);
+  void ShowSuperFireButton();
+  void ListenToHudEvents(bool listen);
+  void OnResetSuperFireVideoRewarded(std::optional<AdPlacement> placement);
+  void OnResetSuperFireVideoEnded();
+  void OnResetSuperFireVideoFailed(std::optional<AdError> error);
+  void OnTrialCannonVideoRewarded(std::optional<AdPlacement> placement);
+  void OnTrialCannonVideoEnded();
+  void OnTrialCannonVideoFailed(std::optional<AdError> error);
   void StopListening();
   // Everything process-wide that holds on to this scene's objects lets go of them.
   void DropSceneSubscriptions();

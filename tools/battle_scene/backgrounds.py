@@ -9,7 +9,7 @@ import random
 
 from cannon_content.nodes import lit_material, node
 
-from . import pictures
+from . import battle_props, pictures
 
 SCENE_DIR = "Scenes/"
 MATERIAL_DIR = "Scenes/Materials/"
@@ -163,7 +163,7 @@ def background(scene_id, theme):
     parts = [
         mesh("Sky", "Quad", "Sky", scene_id, (0, 30, 170), (480, 80, 1)),
         mesh("Sun", "Quad", "Sun", scene_id, (sun_x, sun_y, 165), (30, 30, 1)),
-        mesh("Water", "Quad", "Water", scene_id, (0, WATER_Y, 78), (480, 186, 1), (90, 0, 0)),
+        battle_props.drifting(mesh("Water", "Quad", "Water", scene_id, (0, WATER_Y, 78), (480, 186, 1), (90, 0, 0))),
         # The cannon's ground: a grass top over a beach step that shows beyond its front edge.
         mesh("Grass", "Cube", "Grass", scene_id, (0, -0.25, GRASS_FRONT - 7), (16, 0.5, 14)),
         mesh("Beach", "Cube", "Sand", scene_id, (0, -3.6, GRASS_FRONT - 6.5), (17, 6.4, 14)),

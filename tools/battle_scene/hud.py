@@ -1,11 +1,10 @@
 """The battle scene's canvas "ButtonCanvas", which holds the main UI controller GameUI: the main menu
 (menu.py, with what opens over it) and the HUD panel with the fire control, a full-screen hold area (a
-press anywhere fires toward the pointer). Named empty places wait for the widgets that other parts of the game add:
-the score and level texts and the shell icons ("AmmoDisplay")."""
+press anywhere fires toward the pointer), under the HUD's widgets of battle_hud.py."""
 
 from cannon_content.nodes import node
 
-from . import panels, pictures
+from . import battle_hud, panels, pictures
 
 SPRITE_DIR = "UIAssets/BattlePanel/"
 START_SPRITE = SPRITE_DIR + "btn_start"
@@ -48,11 +47,8 @@ def hud_panel():
               {"type": "Image", "color": [1, 1, 1, 0]},
               {"type": "HoldButton", "useColorTint": False,
                "onPointerDown": call("GameUI.OnFireTouchDown"), "onPointerUp": call("GameUI.OnFireTouchUp")})
-    score = ui("scoreText", rect((0.5, 1), (0.5, 1), (0.5, 1), (0, -60), (400, 90)), text("", 72), shadow(4))
-    ammo = ui("AmmoDisplay", rect((0.5, 0), (0.5, 0), (0.5, 0), (0, 24), (600, 64)))
-    # Registers the fire control with the tutorial when the HUD first shows.
-    guide = {"type": "BattleHUDPanel", "PlayCtrlPanel": "ButtonCanvas/HudPanel/PlayCtrlPanel"}
-    return ui("HudPanel", rect(), guide, children=[fire, score, ammo], active=False)
+    return ui("HudPanel", rect(), *battle_hud.panel_components(), children=[fire, *battle_hud.widgets()],
+              active=False)
 
 
 def canvas():
@@ -64,10 +60,13 @@ def canvas():
         {"type": "CanvasScaler", "referenceResolution": list(REFERENCE), "matchWidthOrHeight": 0},
         {"type": "UIScaler"},  # fits the width on tall screens and the height on wide ones
         {"type": "Canvas", "sortingOrder": 0},
+        battle_hud.component(),
         controller,
     ], children=[menu.menu_panel(), hud_panel(), *panels.nodes(), *menu.canvas_children()])
 
 
 def generate():
-    return {START_SPRITE + ".png": pictures.pill_button((1.0, 0.76, 0.24), (0.98, 0.46, 0.08), (0.72, 0.26, 0.04),
+    files = {START_SPRITE + ".png": pictures.pill_button((1.0, 0.76, 0.24), (0.98, 0.46, 0.08), (0.72, 0.26, 0.04),
                                                           *START_SIZE)}
+    files.update(battle_hud.generate())
+    return files

@@ -7,7 +7,7 @@ from cannon_content.effects import sparks
 from cannon_content.nodes import lit_material, node
 from gen_levels import BOSS_COUNT, NORMAL_COUNT
 
-from . import backgrounds, hud, pictures, shops
+from . import backgrounds, battle_props, hud, pictures, shops
 
 DEFAULT_SCENE = "Scenes_20"
 BLOCK_TEXTURES = ["Materials/Textures/Block_01", "Materials/Textures/Block_02", "Materials/Textures/Block_03"]
@@ -79,6 +79,7 @@ def game_loader():
 def scene_file():
     return {"objects": [
         game_loader(),
+        battle_props.music(),
         camera(),
         light(),
         game_world(),

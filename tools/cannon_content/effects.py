@@ -2,6 +2,7 @@
 name. Shells are spheres with a rigid body and a sphere collider, tagged "Ball"; effects are small
 particle systems that the code which creates them also destroys."""
 
+from . import props
 from .nodes import clip, lit_material, mesh_part, node, scale_curves
 
 EFFECT_DIR = "Effects/RawArts/pp/"
@@ -212,4 +213,5 @@ def generate():
     files[f"{EFFECT_DIR}{LASER_MUZZLE}.json"] = laser_muzzle()
     files[f"{LASER_BEAM_MATERIAL}.mat.json"] = laser_beam_material()
     files[f"{LASER_BEAM_CLIP}.anim.json"] = laser_beam_clip()
+    props.add_to(files, EFFECT_DIR, SHELLS)
     return files
