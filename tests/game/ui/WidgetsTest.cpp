@@ -169,7 +169,7 @@ TEST(WidgetRegistryTest, TheShippedCanvasKeepsItsMatchFittedToTheScreen) {
   const nlohmann::json scene = nlohmann::json::parse(in);
   std::vector<std::string> types;
   for (const auto& object : scene["objects"]) {
-    if (object["name"] != "ButtonCanvas") continue;
+    if (object.value("name", "") != "ButtonCanvas") continue;
     for (const auto& component : object["components"]) types.push_back(component["type"]);
   }
   EXPECT_THAT(types, ::testing::IsSupersetOf({"CanvasScaler", "UIScaler", "Canvas"}));
