@@ -168,6 +168,14 @@ class GameUI : public Component,
   void ReturnToWinPanel();
   // Opens the reward wheel of SpinWheelPanel on the level reward; its close starts the next level.
   void OnClickSpin();
+  // The menus' buttons as the scene binds them by name; a call through a pointer to a member of a
+  // second base would reach the wrong address under the sanitizers' type checks.
+  void OnClickShopUI() { GameUIMenus::OnClickShopUI(); }
+  void OnClickSceneUI() { GameUIMenus::OnClickSceneUI(); }
+  void OnClickSuperUI() { GameUIMenus::OnClickSuperUI(); }
+  void OnClickCollection() { GameUIMenus::OnClickCollection(); }
+  void OnClickSetting() { GameUIMenus::OnClickSetting(); }
+  void OnClickMuchDiamond(int rate) { GameUIMenus::OnClickMuchDiamond(rate); }
 
   // BattleHost.
   GameState CurrentState() const override { return state; }

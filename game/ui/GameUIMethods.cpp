@@ -19,11 +19,6 @@ QX_REGISTER_UI_METHOD(GameUI, OnClickSceneUI);
 QX_REGISTER_UI_METHOD(GameUI, OnClickSuperUI);
 QX_REGISTER_UI_METHOD(GameUI, OnClickCollection);
 QX_REGISTER_UI_METHOD(GameUI, OnClickSetting);
-
-// Declared on GameUI's menus base: the argument type cannot be deduced through the base, so it is named.
-[[maybe_unused]] static const bool multiplyRegistered = [] {
-  UIMethods::Register<GameUI, int>("GameUI", "OnClickMuchDiamond", &GameUI::OnClickMuchDiamond);
-  return true;
-}();
+QX_REGISTER_UI_METHOD(GameUI, OnClickMuchDiamond);
 
 }  // namespace qx

@@ -173,7 +173,7 @@ TEST_F(MenusSceneTest, AMultiplyVideoThatIsNotAvailablePaysNothingAndHidesTheLoa
   PlatformServices::Current().adverts().SetRewardedVideoAvailable(true);
 }
 
-TEST_F(MenusSceneTest, TheMultiplyVideoPaysOnlyWhenItsRewardArrives) {
+TEST_F(MenusSceneTest, AMultiplyVideoClosedWithoutItsRewardPaysNothing) {
   AdvertService& adverts = PlatformServices::Current().adverts();
   adverts.SetRewardedVideoAvailable(true);
   adverts.SetCompletionFrames(2);
@@ -187,7 +187,15 @@ TEST_F(MenusSceneTest, TheMultiplyVideoPaysOnlyWhenItsRewardArrives) {
   EXPECT_EQ(ui().Diamond, before) << "closed without its reward";
   EXPECT_FALSE(Active("ButtonCanvas/LoadingMask"));
   EXPECT_EQ(ui().state, GameState::LevelUp);
+}
 
+TEST_F(MenusSceneTest, TheMultiplyVideoPaysWhenItsRewardArrivesAfterTheClose) {
+  AdvertService& adverts = PlatformServices::Current().adverts();
+  adverts.SetRewardedVideoAvailable(true);
+  adverts.SetCompletionFrames(2);
+  ui().state = GameState::LevelUp;
+  ui().LevelReward = 100;
+  const int before = ui().Diamond;
   adverts.ScriptRewardedVideo(RewardedOutcome::CloseThenReward);
   ui().OnClickMuchDiamond(2);
   StepFrames(10);
