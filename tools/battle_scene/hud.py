@@ -5,7 +5,7 @@ the score and level texts and the shell icons ("AmmoDisplay")."""
 
 from cannon_content.nodes import node
 
-from . import pictures
+from . import pictures, rewards
 
 SPRITE_DIR = "UIAssets/BattlePanel/"
 START_SPRITE = SPRITE_DIR + "btn_start"
@@ -69,7 +69,7 @@ def canvas():
         {"type": "CanvasScaler", "referenceResolution": list(REFERENCE), "matchWidthOrHeight": 0},
         {"type": "Canvas", "sortingOrder": 0},
         controller,
-    ], children=[menu_panel(), hud_panel()])
+    ], children=[menu_panel(), hud_panel()] + rewards.panels())
 
 
 def generate():
