@@ -219,24 +219,37 @@ def fireball(size=96):
 
 
 def cannon(size=96):
-    """A cannon seen from the side: a dark barrel tilted up on a wooden wheel."""
+    """A cannon seen from the side: a banded bronze-and-steel barrel tilted up on a wooden wheel."""
     s = size / 96
-    barrel = [(14 * s, 62 * s), (70 * s, 18 * s), (84 * s, 34 * s), (28 * s, 76 * s)]
+    angle = math.radians(32)
+    ca, sa = math.cos(angle), math.sin(angle)
+    pivot = (30 * s, 62 * s)
 
     def pixel(x, y):
-        px, py = x + 0.5, y + 0.5
-        d = _polygon_distance(px, py, barrel)
-        wheel = math.hypot(px - 36 * s, py - 70 * s) - 20 * s
-        base = (0, 0, 0, 0)
+        px, py = x + 0.5 - pivot[0], y + 0.5 - pivot[1]
+        # Barrel space: u along the barrel (muzzle at +u), v across it.
+        u, v = px * ca - py * sa, px * sa + py * ca
+        out = (0, 0, 0, 0)
+        half = 11 * s + (u / (52 * s)) * -2 * s
+        d = pictures.rounded_box_distance(u - 18 * s, v, 34 * s, half, 9 * s)
+        muzzle = pictures.rounded_box_distance(u - 50 * s, v, 5 * s, half + 4 * s, 4 * s)
+        d = min(d, muzzle)
         if d < 1:
-            body = pictures.mix((0.45, 0.5, 0.6), (0.18, 0.2, 0.28), (py - 18 * s) / (58 * s))
-            base = (*pictures.mix((0.9, 0.92, 1.0), body, pictures.coverage(d + 2)), pictures.coverage(d))
+            shade = 0.5 + 0.5 * (-v / (half + 4 * s))
+            body = pictures.mix((0.2, 0.22, 0.3), (0.62, 0.66, 0.78), max(0.0, min(1.0, shade)))
+            band = abs(((u / s) % 20) - 10) < 2 and u < 44 * s
+            if band:
+                body = pictures.mix(body, style.GOLD[1], 0.7)
+            out = (*pictures.mix((0.1, 0.1, 0.14), body, pictures.coverage(d + 2)), pictures.coverage(d))
+        wheel = math.hypot(x + 0.5 - 30 * s, y + 0.5 - 72 * s) - 17 * s
         if wheel < 1:
-            spokes = 0.5 + 0.5 * math.cos(6 * math.atan2(py - 70 * s, px - 36 * s))
-            wood = pictures.mix((0.5, 0.28, 0.1), (0.78, 0.5, 0.22), spokes)
-            rim = pictures.coverage(wheel + 4 * s)
-            base = _over(base, pictures.mix((0.3, 0.16, 0.05), wood, rim), pictures.coverage(wheel))
-        return base
+            spokes = 0.5 + 0.5 * math.cos(6 * math.atan2(y + 0.5 - 72 * s, x + 0.5 - 30 * s))
+            wood = pictures.mix((0.46, 0.25, 0.08), (0.8, 0.52, 0.24), spokes)
+            wood = pictures.mix((0.3, 0.16, 0.05), wood, pictures.coverage(wheel + 4 * s))
+            hub_d = math.hypot(x + 0.5 - 30 * s, y + 0.5 - 72 * s) - 5 * s
+            wood = pictures.mix(wood, style.GOLD[0], pictures.coverage(hub_d))
+            out = _over(out, wood, pictures.coverage(wheel))
+        return out
     return pictures.png_bytes(size, size, pixel)
 
 

@@ -41,6 +41,13 @@ namespace {
 
 int DrawInt(int minInclusive, int maxExclusive) { return Random::Range(minInclusive, maxExclusive); }
 
+// The opening's first request waits for the end of the frame, so an Init right after the activation
+// (whichever comes first) decides the mode that the request and its analytics carry.
+Routine RequestAtEndOfFrame(Ref<SpinWheel> wheel) {
+  co_await EndOfFrame();
+  if (SpinWheel* alive = wheel.Get()) alive->OnClickStartSpin();
+}
+
 Routine PulseRoutine(Ref<Object> target) {
   rewards::Show(target, false);
   co_await EndOfFrame();
@@ -106,7 +113,7 @@ void SpinWheel::OnEnable() {
   rewards::Show(TextSuperFireReady, false);
   rewards::Show(TextTrialCannon, false);
   rewards::Show(EffectReward, false);
-  OnClickStartSpin();
+  StartRoutine(RequestAtEndOfFrame(this));
 }
 
 void SpinWheel::OnDisable() { WheelAnimation(false); }

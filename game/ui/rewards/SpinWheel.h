@@ -5,8 +5,8 @@
 // it through the messenger (diamonds, a bonus super fire or a cannon trial). Lamps run a marquee while it
 // waits.
 //
-// Open it with Open(amount, onClosed, mode): the mode is in place before the panel shows, so the first
-// request already carries its names.
+// Open it with Open(amount, onClosed, mode), or show the panel and call Init in the same frame: the
+// opening's video is asked for at the end of that frame, so it carries the names of the mode given.
 
 #include <functional>
 #include <optional>

@@ -58,7 +58,10 @@ class SpinWheelTest : public RewardSceneFixture {
 
 TEST_F(SpinWheelTest, TheFirstRequestCarriesTheModeOfItsOpening) {
   StartSdks();
-  wheel->Open(40, nullptr, SpinWheelMode::CollectionDiamond);
+  // Shown first, then told its mode, as the win panel and the reward popup do.
+  wheel->object().SetActive(true);
+  wheel->Init(40, nullptr, SpinWheelMode::CollectionDiamond);
+  StepFrames(1);
   const auto lines = AnalyticsLines();
   ASSERT_GE(lines.size(), 2u);
   EXPECT_EQ(lines[0]["name"], "CollectionDiamondStartSpinVideo");
@@ -85,6 +88,7 @@ TEST_F(SpinWheelTest, APaidSpinStopsOnTheDrawnSliceAndPaysIt) {
   const SpinWheelSetup& setup = SpinWheelSetup::Instance().value();
   RewardEventLog log;
   wheel->Open(40, nullptr, SpinWheelMode::LevelWin);
+  StepFrames(1);
   for (uint64_t seed = 1; seed <= 6; ++seed) {
     Random::InitState(seed);
     log.events.clear();
@@ -110,6 +114,7 @@ TEST_F(SpinWheelTest, APaidSpinStopsOnTheDrawnSliceAndPaysIt) {
 TEST_F(SpinWheelTest, TheSpinControlDuringASpinAsksForNoVideo) {
   GameConfig::TestMode = true;
   wheel->Open(40, nullptr, SpinWheelMode::LevelWin);
+  StepFrames(1);
   ASSERT_TRUE(wheel->isSpinning());
   const size_t logged = AnalyticsLines().size();
   wheel->OnClickStartSpin();
@@ -130,6 +135,7 @@ TEST_F(SpinWheelTest, CloseRunsTheLastCallbackGiven) {
 TEST_F(SpinWheelTest, NothingReachesAWheelDestroyedWhileItsVideoPlays) {
   StartSdks();
   wheel->Open(40, nullptr, SpinWheelMode::LevelWin);
+  StepFrames(1);
   ASSERT_EQ(SpinWheel::Instance(), wheel);
   scene().Destroy(&wheel->object());
   StepFrames(5);  // the video's reward and close arrive after the wheel is gone
