@@ -65,8 +65,13 @@ SpinWheel::~SpinWheel() {
 }
 
 SpinWheel* SpinWheel::Instance() {
+  // The panel is hidden until opened, so the wheel is looked for among inactive objects too.
   if (!instance_) {
-    if (Scene* scene = Scene::Current()) instance_ = scene->FindObjectOfType<SpinWheel>();
+    if (Scene* scene = Scene::Current()) {
+      for (Object* root : scene->rootObjects()) {
+        if ((instance_ = root->GetComponentInChildren<SpinWheel>(true))) break;
+      }
+    }
   }
   return instance_;
 }
