@@ -13,8 +13,8 @@ Deterministic: the same script writes the same bytes, so the committed files can
 import sys
 
 sys.dont_write_bytecode = True  # nothing but the assets is written
-from battle_scene import backgrounds, hud, reward_preview, rewards, scene  # noqa: E402
+from battle_scene import backgrounds, hud, panels, reward_preview, rewards, scene  # noqa: E402
 from gen_cannon_content import run  # noqa: E402
 
 if __name__ == "__main__":
-    sys.exit(run(__doc__, (scene, backgrounds, hud, rewards, reward_preview)))
+    sys.exit(run(__doc__, (scene, backgrounds, hud, panels, rewards, reward_preview)))

@@ -5,7 +5,7 @@ the score and level texts and the shell icons ("AmmoDisplay")."""
 
 from cannon_content.nodes import node
 
-from . import pictures, rewards
+from . import panels, pictures, rewards
 
 SPRITE_DIR = "UIAssets/BattlePanel/"
 START_SPRITE = SPRITE_DIR + "btn_start"
@@ -65,11 +65,13 @@ def hud_panel():
 
 def canvas():
     controller = {"type": "GameUI", "menuPanel": "ButtonCanvas/MenuPanel", "hudPanel": "ButtonCanvas/HudPanel"}
+    controller.update(panels.controller_fields())
+    controller.update(rewards.controller_fields())
     return node("ButtonCanvas", tag="ButtonCanvas", layer="UI", components=[
         {"type": "CanvasScaler", "referenceResolution": list(REFERENCE), "matchWidthOrHeight": 0},
         {"type": "Canvas", "sortingOrder": 0},
         controller,
-    ], children=[menu_panel(), hud_panel()] + rewards.panels())
+    ], children=[menu_panel(), hud_panel()] + panels.nodes(over_win_panel=rewards.panels()))
 
 
 def generate():

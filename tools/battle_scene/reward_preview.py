@@ -6,7 +6,7 @@ them: qx --scene RewardPanels --pointer-script ..."""
 
 from cannon_content.nodes import node
 
-from . import hud, rewards, style
+from . import hud, rewards
 
 ACTIONS = ["ShowSpinWheel", "ShowSimpleWheel", "ShowNewCannon", "ShowSuperTrial", "ShowTrialAgain",
            "ShowDiamondReward", "ShowCannonReward", "ShowCollections", "ShowRateUs", "SpawnDiamonds"]
@@ -24,20 +24,12 @@ def strip():
     return controls
 
 
-def stand_in_win_panel():
-    path = "PreviewCanvas/WinPanel/Card/SpinWheelSimple"
-    wheel = rewards.simple_wheel(path)
-    wheel["components"][0] = hud.rect((0.5, 0.5), (0.5, 0.5), (0.5, 0.5), (0, 40), (560, 560))
-    return hud.ui("WinPanel", hud.rect(), children=[
-        rewards.scrim(), rewards.card("Card", rewards.ART + "CardTall", (620, 820), children=[wheel])], active=False)
-
-
 def scene_file():
     canvas = node("PreviewCanvas", layer="UI", components=[
         {"type": "CanvasScaler", "referenceResolution": list(hud.REFERENCE), "matchWidthOrHeight": 0},
         {"type": "Canvas", "sortingOrder": 20},
         {"type": "RewardPanelsPreview"},
-    ], children=[stand_in_win_panel()] + strip())
+    ], children=strip())
     camera = node("Main Camera", (0, 3, 2.5), (8, 0, 0), tag="MainCamera", components=[
         {"type": "Camera", "fieldOfView": 32.5, "backgroundColor": [0.36, 0.62, 0.92, 1]}])
     return {"objects": [camera, hud.canvas(), canvas]}

@@ -235,7 +235,7 @@ def reward_menu():
         label("TextDiamondCount", "", style.TITLE_SIZE, (0, -60), (300, 80), style.TEXT_GOLD),
         control("ButtonEquipCannon", ART + "BtnGold", (330, 112), (0, -200), "RewardMenu.OnClickEquip", path,
                 children=[label("TextEquipNow", "", style.BUTTON_SIZE - 6, (0, 4), (310, 80))]),
-        control("ButtonSpinWheel", "UIAssets/btn_8", (330, 112), (0, -200), "RewardMenu.OnClickSpin", path),
+        control("ButtonSpinWheel", "UIAssets/btn_8", (300, 90), (0, -200), "RewardMenu.OnClickSpin", path),
         # Closing the popup brings the win panel back after an automatic reward.
         control("BtnClose", ART + "Close", (76, 76), (282, 282), "RewardMenu.OnClickCloseRewardPanel", path,
                 argument=False),
@@ -364,6 +364,20 @@ def flying_diamond_template():
     return hud.ui("FlyingDiamond", centred(size=(46, 46)), image(ICON["Diamond"]), {"type": "DiamondSpawner"})
 
 
+def controller_fields():
+    """The main UI controller's references to the reward screens it opens."""
+    return {"SpinWheelPanel": ROOT + "SpinWheelPanel", "PanelTrialSuperCannon": ROOT + "PanelTrialSuperCannon",
+            "CommentPanel": ROOT + "CommentPanel"}
+
+
+def win_panel_wheel(path):
+    """The display wheel over the win panel's card (path: where the node lands), half size."""
+    wheel = simple_wheel(path)
+    wheel["components"][0] = centred(position=(0, 470), size=(WHEEL_SIZE, WHEEL_SIZE))
+    wheel["transform"] = {"scale": [0.5, 0.5, 1]}
+    return wheel
+
+
 def panels():
     """The reward screens, in drawing order, for the canvas's children."""
     return [spin_wheel_panel(), new_cannon_panel(), super_trial_panel(), trial_again_panel(), collection_panel(),
@@ -403,10 +417,11 @@ def pictures_files():
                          ("LeftBottom", ("left", "bottom")), ("RightBottom", ("right", "bottom")), ("Normal", None)):
         files[f"{ART}Cell{name}.png"] = reward_art.cell(corner)
     buy = reward_art.icon_button(style.GREEN, 330, 116, reward_art.diamond, 60, 62)
-    spin = reward_art.spin_button(330, 112)
+    spin = reward_art.spin_button(300, 90)
     trial = reward_art.trial_picture()
     tick = reward_art.check_badge()
-    # The pictures named by the bilingual texts, with their Chinese forms.
+    # The pictures named by the bilingual texts, with their Chinese forms. The spin control's art is also
+    # the win panel's.
     for suffix, chinese in (("", False), ("_CN", True)):
         files[f"UIAssets/btn_7{suffix}.png"] = buy
         files[f"UIAssets/btn_8{suffix}.png"] = spin

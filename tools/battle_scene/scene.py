@@ -85,9 +85,8 @@ def scene_file():
         kill_zone(),
         node("GlassChunks", components=[{"type": "ObjectPool", "poolName": "GlassChunks"}]),
         hud.canvas(),
+        # The main UI controller loads the chosen background scene when it starts.
         {"template": "Battle/Cannon", "tag": "Player", "transform": {"position": list(backgrounds.CANNON_POSITION)}},
-        # Until the main UI controller loads the chosen background itself.
-        {"template": backgrounds.SCENE_DIR + DEFAULT_SCENE},
     ]}
 
 

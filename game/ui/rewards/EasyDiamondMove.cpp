@@ -10,6 +10,8 @@
 #include "engine/core/Transform.h"
 #include "game/core/EventMessenger.h"
 #include "game/core/GameConst.h"
+#include "engine/ui/Text.h"
+#include "game/ui/GameUI.h"
 
 namespace qx {
 
@@ -57,6 +59,10 @@ void EasyDiamondMove::OnSpawnUIDiamonds(glm::vec3 position) {
 }
 
 glm::vec3 EasyDiamondMove::FlyTarget(const glm::vec3& fallback) const {
+  // The main UI controller's diamond counter when it has one, else the scene's stand-in.
+  if (const GameUI* ui = GameUI::Instance) {
+    if (const Text* text = ui->TextDiamond.Get()) return text->transform().position();
+  }
   const Object* counter = DiamondCounter.Get();
   return counter ? counter->transform().position() : fallback;
 }

@@ -21,7 +21,7 @@ class Template;
 class EasyDiamondMove : public Component {
  public:
   std::shared_ptr<Template> DiamondSpawnerPrefab;
-  Ref<Object> DiamondCounter;  // the diamond counter the diamonds fly to
+  Ref<Object> DiamondCounter;  // where the diamonds fly while the main UI controller has no counter text
 
   // The spawner of the scene that the diamonds fly with; null when there is none.
   static EasyDiamondMove* Current() { return current_; }

@@ -9,13 +9,14 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "game/core/AdRecords.h"
+#include "game/ui/PanelHooks.h"
 
 namespace qx {
 
 class Image;
 class Text;
 
-class PanelTrialSuperCannon : public Component {
+class PanelTrialSuperCannon : public Component, public TrialSuperCannonHook {
  public:
   Ref<Text> TextTitle;
   Ref<Image> ImgIcon;
@@ -27,7 +28,7 @@ class PanelTrialSuperCannon : public Component {
   // Shows the panel and runs Init.
   void Open();
   // Chooses and shows the offer; hides the panel when every super cannon is owned.
-  void Init();
+  void Init() override;
   void OnClickTrial();
   void OnClickClose();
   void OnSuperTrialVideoRewarded(std::optional<AdPlacement> placement);

@@ -5,6 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "game/ui/PanelHooks.h"
 
 namespace qx {
 
@@ -13,7 +14,7 @@ class Text;
 
 enum class ReviewStep : int { One = 0, Two = 1 };
 
-class ReviewPanel : public Component {
+class ReviewPanel : public Component, public RatePanelHook {
  public:
   Ref<Text> TextTitle;
   Ref<Text> TextDesc;
@@ -26,7 +27,7 @@ class ReviewPanel : public Component {
   Ref<Text> TextDiamondCount;
 
   void Open();
-  void Init();
+  void Init() override;
   void OnClickToTwo();
   void OnClickNo();
   void OnClickToReview();

@@ -9,27 +9,26 @@
 namespace qx::rewards {
 namespace {
 
-// Kept here until the main UI controller holds them.
+// The flag of a running super-cannon trial: the run's, never saved.
 bool trailingSuperCannon = false;
-bool videoOnLastSubLevel = false;
 
 }  // namespace
 
-bool CannonTrialRunning() { return false; }
+bool CannonTrialRunning() { return GameUI::Instance && GameUI::Instance->TrialCannonSubLevel > 0; }
 
 bool OnLastSubLevel() {
   return GameUI::Instance && GameWorld::Instance &&
          GameUI::Instance->currentsubLevel == GameWorld::Instance->subLevelCount;
 }
 
-void MarkVideoOnLastSubLevel() { videoOnLastSubLevel = true; }
+void MarkVideoOnLastSubLevel() {
+  if (GameUI::Instance) GameUI::Instance->AlreadyRewardVideo = true;
+}
 
 void SetTrailingSuperCannon(bool on) { trailingSuperCannon = on; }
 
 void ShowWinPanelAfterLevelUp() {
-  GameUI* ui = GameUI::Instance;
-  if (!ui || ui->state != GameState::LevelUp) return;
-  if (Object* panel = ui->WinPanel.Get()) panel->SetActive(true);
+  if (GameUI::Instance) GameUI::Instance->ReturnToWinPanel();
 }
 
 void ReloadCurrentCannon() {
@@ -41,7 +40,9 @@ void ReloadCurrentCannon() {
   }
 }
 
-void UpdateUnlockInfo() {}
+void UpdateUnlockInfo() {
+  if (GameUI::Instance) GameUI::Instance->UpdateUnlockInfo();
+}
 
 void SavePlayerData() {
   if (GameUI::Instance) GameUI::Instance->SetPlayerData();

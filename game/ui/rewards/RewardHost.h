@@ -1,6 +1,7 @@
 #pragma once
 // The main UI controller's state and operations that the reward panels read or ask for, in one place:
 // the trial state, the video flag of the last sub-level, the win panel and the cannon on the platform.
+// Every operation does nothing without a controller.
 
 #include <string>
 

@@ -7,13 +7,14 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "game/core/RewardData.h"
+#include "game/ui/PanelHooks.h"
 
 namespace qx {
 
 class Image;
 class Text;
 
-class RewardMenu : public Component {
+class RewardMenu : public Component, public RewardMenuHook {
  public:
   Ref<Object> CollectionRewardPanel;
   Ref<Image> ImgCannonIcon;
@@ -30,6 +31,7 @@ class RewardMenu : public Component {
   void OnDestroy() override;
 
   void OnShowCollectionReward(RewardData reward);
+  void ShowReward(const RewardData& reward) override { OnShowCollectionReward(reward); }
   // keepHidden false brings the win panel back when the level was just completed.
   void OnClickCloseRewardPanel(bool keepHidden);
   void OnClickEquip();

@@ -68,8 +68,11 @@ void RewardPanelsPreview::ShowSpinWheel() {
 }
 
 void RewardPanelsPreview::ShowSimpleWheel() {
-  if (Transform* panel = transform().Find("WinPanel")) panel->object().SetActive(true);
-  if (SpinWheelSimple* wheel = FindIncludingHidden<SpinWheelSimple>()) wheel->Init(120);
+  GameUI* ui = GameUI::Instance;
+  Object* panel = ui ? ui->WinPanel.Get() : nullptr;
+  if (!panel) return;
+  panel->SetActive(true);
+  if (auto* wheel = panel->GetComponentInChildren<SpinWheelSimple>(true)) wheel->Init(120);
 }
 
 void RewardPanelsPreview::ShowNewCannon() {

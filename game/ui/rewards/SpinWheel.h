@@ -23,7 +23,7 @@ namespace qx {
 
 class Text;
 
-class SpinWheel : public Component {
+class SpinWheel : public Component, public SpinWheelHook {
  public:
   Ref<Object> chunksParent;
   Ref<Object> Arrow;
@@ -49,7 +49,7 @@ class SpinWheel : public Component {
 
   // The amount a multiplier slice multiplies, the callback run when the player closes the wheel (a null
   // one keeps the previous) and the mode whose names the videos carry.
-  void Init(int amount, std::function<void()> onClosed, SpinWheelMode mode);
+  void Init(int amount, std::function<void()> onClosed, SpinWheelMode mode) override;
   // Init, then shows the panel.
   void Open(int amount, std::function<void()> onClosed, SpinWheelMode mode);
 

@@ -5,18 +5,19 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "game/ui/PanelHooks.h"
 #include "game/ui/rewards/WheelFace.h"
 
 namespace qx {
 
-class SpinWheelSimple : public Component {
+class SpinWheelSimple : public Component, public SimpleSpinHook {
  public:
   Ref<Object> chunksParent;
 
   SpinWheelSimple();
 
   // The level reward: what a multiplier slice shows.
-  void Init(int amount);
+  void Init(int amount) override;
   void WheelAnimation(bool on) { face_.WheelAnimation(on); }
   const WheelFace& face() const { return face_; }
 

@@ -8,11 +8,10 @@
 #include <string_view>
 
 #include "engine/anim/AnimationCurve.h"
+#include "game/ui/PanelHooks.h"
 #include "game/ui/rewards/SpinWheelSetup.h"
 
 namespace qx {
-
-enum class SpinWheelMode : int { LevelWin = 0, CollectionDiamond = 1 };
 
 // The analytics and advert names of one mode.
 struct SpinModeNames {
