@@ -50,22 +50,26 @@ CollectionCardView BuildCard(PlayerData& data, const CollectionData& collection)
 
 bool IsShopCannon(const std::string& cannonId) { return rewards::FindCannon(cannonId) != nullptr; }
 
-RewardGrant ClaimReward(PlayerData& data, const std::string& collectionId, int position, const RewardData& reward) {
+RewardGrant ClaimReward(PlayerData& data, const std::string& collectionId, int position,
+                        const RewardData& reward) {
   RewardGrant grant;
   if (Granted(data, collectionId, position)) return grant;
   grant.granted = true;
-  if (reward.Type == RewardType::Cannon && IsShopCannon(reward.Id)) AddOnce(data.UnlockedAvatarIds, reward.Id);
+  if (reward.Type == RewardType::Cannon && IsShopCannon(reward.Id))
+    AddOnce(data.UnlockedAvatarIds, reward.Id);
   if (reward.Type == RewardType::Diamond) grant.diamonds = reward.Quantity;
   data.CollectionRewardedIndexsDic[collectionId].push_back(position);
   return grant;
 }
 
-std::optional<PendingReward> NextAutomaticReward(const PlayerData& data, const std::vector<CollectionData>& catalogue) {
+std::optional<PendingReward> NextAutomaticReward(const PlayerData& data,
+                                                 const std::vector<CollectionData>& catalogue) {
   for (const CollectionData& collection : catalogue) {
     const int collected = CollectedCount(data, collection);
     for (size_t b = 0; b < collection.Rewards.size(); ++b) {
       const int position = static_cast<int>(b);
-      if (StateOf(Granted(data, collection.Id, position), collected, collection.Rewards[b]) == RewardState::CanGet) {
+      if (StateOf(Granted(data, collection.Id, position), collected, collection.Rewards[b]) ==
+          RewardState::CanGet) {
         return PendingReward{collection.Id, position, collection.Rewards[b]};
       }
     }

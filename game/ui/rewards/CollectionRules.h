@@ -45,7 +45,8 @@ struct RewardGrant {
 // Grants a claimable reward once: a cannon joins the owned list once, and only a cannon the shop sells;
 // the position is recorded as granted. A reward already granted grants nothing; the caller claims only
 // what StateOf calls CanGet.
-RewardGrant ClaimReward(PlayerData& data, const std::string& collectionId, int position, const RewardData& reward);
+RewardGrant ClaimReward(PlayerData& data, const std::string& collectionId, int position,
+                        const RewardData& reward);
 
 // Whether a collection cannon can be equipped: the shop holds it.
 bool IsShopCannon(const std::string& cannonId);
@@ -57,7 +58,8 @@ struct PendingReward {
 };
 // The first reward of the catalogue that can be claimed and is not yet granted: the one reward a won
 // level grants by itself.
-std::optional<PendingReward> NextAutomaticReward(const PlayerData& data, const std::vector<CollectionData>& catalogue);
+std::optional<PendingReward> NextAutomaticReward(const PlayerData& data,
+                                                 const std::vector<CollectionData>& catalogue);
 
 // Which background a grid cell (3 x 3, positions 0..8) or a reward (0 left, 1 middle, 2 right) takes.
 enum class CellBackground { LeftTop, RightTop, LeftBottom, RightBottom, Normal };

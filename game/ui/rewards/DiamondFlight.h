@@ -27,7 +27,8 @@ struct DiamondFlightPlan {
   float upTime = 0.0f, downTime = 0.0f, stayTime = 0.0f, flyTime = 0.0f;
   float total() const { return upTime + downTime + stayTime + flyTime; }
 };
-DiamondFlightPlan PlanDiamondFlight(const glm::vec3& startLocal, const DiamondTimeRanges& ranges, const FloatDraw& draw);
+DiamondFlightPlan PlanDiamondFlight(const glm::vec3& startLocal, const DiamondTimeRanges& ranges,
+                                    const FloatDraw& draw);
 
 // How many diamonds one burst holds: 8 to 11.
 int DiamondBurstSize(const IntDraw& draw);

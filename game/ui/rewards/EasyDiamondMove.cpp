@@ -8,9 +8,9 @@
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/Text.h"
 #include "game/core/EventMessenger.h"
 #include "game/core/GameConst.h"
-#include "engine/ui/Text.h"
 #include "game/ui/GameUI.h"
 
 namespace qx {
@@ -82,10 +82,10 @@ Routine EasyDiamondMove::SpawnDiamonds(glm::vec3 position) {
 }
 
 void DiamondSpawner::Start() {
-  const DiamondTimeRanges ranges{UpTimeMin, UpTimeMax, DownTimeMin, DownTimeMax,
-                                 StayTimeMin, StayTimeMax, FlyTimeMin, FlyTimeMax};
-  const DiamondFlightPlan plan = PlanDiamondFlight(
-      transform().localPosition(), ranges, [](float lo, float hi) { return Random::Range(lo, hi); });
+  const DiamondTimeRanges ranges{UpTimeMin,   UpTimeMax,   DownTimeMin, DownTimeMax,
+                                 StayTimeMin, StayTimeMax, FlyTimeMin,  FlyTimeMax};
+  const DiamondFlightPlan plan = PlanDiamondFlight(transform().localPosition(), ranges,
+                                                   [](float lo, float hi) { return Random::Range(lo, hi); });
   const EasyDiamondMove* spawner = EasyDiamondMove::Current();
   const glm::vec3 flyTarget = spawner ? spawner->FlyTarget(transform().position()) : transform().position();
   Transform& self = transform();

@@ -105,8 +105,9 @@ void PanelNewCannon::OnClickVideo() {
   }
   GameUtils::LogEvent("BuyAvatarOnNewWindowVideo", rewards::LevelPairs());
   GameUtils::ShowRewardedVideo(rewards::WhileAlive(this, &PanelNewCannon::OnBuyVideoRewarded),
-                               rewards::EndWaitOnClosed(), rewards::EndWaitOnFailed(), "VideoBuyAvatarOnNewWindow",
-                               rewards::CurrentLevelText(), rewards::CurrentPrefabName());
+                               rewards::EndWaitOnClosed(), rewards::EndWaitOnFailed(),
+                               "VideoBuyAvatarOnNewWindow", rewards::CurrentLevelText(),
+                               rewards::CurrentPrefabName());
 }
 
 void PanelNewCannon::OnBuyVideoRewarded(std::optional<AdPlacement>) {

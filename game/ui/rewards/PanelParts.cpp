@@ -57,13 +57,17 @@ void SetItemIcon(const Ref<Image>& target, const std::string& itemId, RewardType
   }
 }
 
-std::string CurrentLevelText() { return std::to_string(GameUI::Instance ? GameUI::Instance->currentLevel : 1); }
+std::string CurrentLevelText() {
+  return std::to_string(GameUI::Instance ? GameUI::Instance->currentLevel : 1);
+}
 
 std::string CurrentPrefabName() {
   return GameWorld::Instance ? GameWorld::Instance->CurrentPrefabName() : std::string("0");
 }
 
-std::vector<std::string> LevelPairs() { return {"level", CurrentLevelText(), "prefabName", CurrentPrefabName()}; }
+std::vector<std::string> LevelPairs() {
+  return {"level", CurrentLevelText(), "prefabName", CurrentPrefabName()};
+}
 
 const CannonData* FindCannon(std::string_view id) {
   const auto& ids = GameConfig::CannonIds;

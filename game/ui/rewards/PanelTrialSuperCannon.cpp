@@ -41,8 +41,8 @@ void PanelTrialSuperCannon::Open() {
 
 void PanelTrialSuperCannon::Init() {
   const GameUI* ui = GameUI::Instance;
-  const auto chosen = ui ? ChooseSuperTrialCannon(*ui, [](int lo, int hi) { return Random::Range(lo, hi); })
-                         : std::nullopt;
+  const auto chosen =
+      ui ? ChooseSuperTrialCannon(*ui, [](int lo, int hi) { return Random::Range(lo, hi); }) : std::nullopt;
   const CannonData* cannon = chosen ? rewards::FindCannon(*chosen) : nullptr;
   if (!cannon) {
     object().SetActive(false);

@@ -29,7 +29,8 @@ class RewardButton : public Component {
   std::shared_ptr<Sprite> BGNormal;
   std::shared_ptr<Sprite> BGRight;
 
-  void Init(std::string collectionId, bool alreadyGranted, int collectedCount, RewardData reward, int position);
+  void Init(std::string collectionId, bool alreadyGranted, int collectedCount, RewardData reward,
+            int position);
   void RefreshState();
   void OnClick();
 

@@ -51,8 +51,8 @@ T* FindIncludingHidden() {
 const std::vector<CollectionData>& FixtureCatalogue() {
   static const std::vector<CollectionData> catalogue{
       {"Towers",
-       {"Level_000", "Level_001", "Level_002", "Level_003", "Level_004", "Level_005", "Level_006", "Level_007",
-        "Level_008"},
+       {"Level_000", "Level_001", "Level_002", "Level_003", "Level_004", "Level_005", "Level_006",
+        "Level_007", "Level_008"},
        {{2, RewardType::Diamond, "Rewards/Diamond", 100},
         {5, RewardType::Cannon, "Cannon_05", 1},
         {9, RewardType::Diamond, "Rewards/Diamond", 500}}}};

@@ -184,9 +184,8 @@ void SpinWheel::OnSpinEnd() {
 void SpinWheel::GiveReward() {
   const SpinWheelSetup* table = setup();
   if (!table) return;
-  const WheelPayout payout =
-      PayoutFor(table->rewarItem[static_cast<size_t>(ClampRow(selectedReward_, SpinWheelSetup::kRows))],
-                baseAmount_);
+  const WheelPayout payout = PayoutFor(
+      table->rewarItem[static_cast<size_t>(ClampRow(selectedReward_, SpinWheelSetup::kRows))], baseAmount_);
   switch (payout.kind) {
     case WheelPayout::Kind::Diamonds: {
       const Object* point = DiamondEffectPoint.Get();
@@ -201,7 +200,8 @@ void SpinWheel::GiveReward() {
       break;
     case WheelPayout::Kind::CannonTrial:
       Pulse(TextTrialCannon);
-      EventMessenger::Broadcast<std::string, int>(GameConst::EventSpinRewardCannon, payout.id, payout.subLevels);
+      EventMessenger::Broadcast<std::string, int>(GameConst::EventSpinRewardCannon, payout.id,
+                                                  payout.subLevels);
       break;
     case WheelPayout::Kind::None:
       break;

@@ -14,7 +14,7 @@ namespace qx {
 // One row of the table.
 struct RewardItem {
   std::string rewardSprite;  // resource path of the slice's icon
-  int rewardQuantity = 0;    // diamonds (Diamond), multiplier (DiamondRatio), sub-levels of the trial (Cannon)
+  int rewardQuantity = 0;  // diamonds (Diamond), multiplier (DiamondRatio), sub-levels of the trial (Cannon)
   RewardType rewardType = RewardType::Diamond;
   std::string rewardId;  // super-fire id (SuperFire) or cannon id (Cannon); empty otherwise
 };

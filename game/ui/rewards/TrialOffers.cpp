@@ -22,8 +22,8 @@ std::optional<std::string> ChooseSuperTrialCannon(const PlayerData& data, const 
 
 bool OfferSuperTrialAfterWin(int& winsSinceOffer, bool trialRunning, float chance, const PlayerData& data) {
   ++winsSinceOffer;
-  if (winsSinceOffer <= GameConfig::TrialOfferMinWins || trialRunning || chance > GameConfig::TrialOfferChance ||
-      LockedSuperCannons(data).empty()) {
+  if (winsSinceOffer <= GameConfig::TrialOfferMinWins || trialRunning ||
+      chance > GameConfig::TrialOfferChance || LockedSuperCannons(data).empty()) {
     return false;
   }
   winsSinceOffer = 0;

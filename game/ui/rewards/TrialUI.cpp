@@ -25,7 +25,8 @@ QX_REGISTER_UI_METHOD(TrialUI, OnClickClose);
 void TrialUI::Start() {
   rewards::SetText(TextTitle, GameConst::TextTrialAgain());
   rewards::SetSprite(ImgTrial, GameConst::ImgTipsBg8());
-  rewards::SetText(TextDesc, std::to_string(GameConfig::TrialCannonSubLevels) + GameConst::TextSublevelsSuffix());
+  rewards::SetText(TextDesc,
+                   std::to_string(GameConfig::TrialCannonSubLevels) + GameConst::TextSublevelsSuffix());
   rewards::SetText(TextBtnGet, GameConst::TextGet());
 }
 

@@ -13,7 +13,8 @@ WheelFace::WheelFace(IntDraw draw) : marquee_(SpinWheelSetup::kRows, std::move(d
 void WheelFace::Setup(Object* chunksParent, int rows) {
   slices_.clear();
   if (!chunksParent) return;
-  for (ChunkSlice* slice : chunksParent->GetComponentsInChildren<ChunkSlice>(true)) slices_.emplace_back(slice);
+  for (ChunkSlice* slice : chunksParent->GetComponentsInChildren<ChunkSlice>(true))
+    slices_.emplace_back(slice);
   const int placed = std::min(rows, static_cast<int>(slices_.size()));
   slices_.resize(static_cast<size_t>(std::max(placed, 0)));
   for (int i = 0; i < placed; ++i) {
@@ -24,7 +25,8 @@ void WheelFace::Setup(Object* chunksParent, int rows) {
 void WheelFace::ShowRows(const SpinWheelSetup& setup, int baseAmount) {
   const size_t count = std::min(slices_.size(), setup.rewarItem.size());
   for (size_t i = 0; i < count; ++i) {
-    if (ChunkSlice* slice = slices_[i].Get()) slice->Apply(static_cast<int>(i), setup.rewarItem[i], baseAmount);
+    if (ChunkSlice* slice = slices_[i].Get())
+      slice->Apply(static_cast<int>(i), setup.rewarItem[i], baseAmount);
   }
 }
 

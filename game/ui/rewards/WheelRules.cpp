@@ -78,9 +78,7 @@ SpinPlan PlanSpin(const SpinWheelSetup& setup, const IntDraw& draw) {
 
 int SliceAngle(int rows) { return rows > 0 ? 360 / rows : 0; }
 
-float SliceRotation(int index, int rows) {
-  return 22.5f + static_cast<float>(index * SliceAngle(rows));
-}
+float SliceRotation(int index, int rows) { return 22.5f + static_cast<float>(index * SliceAngle(rows)); }
 
 float ArrowAngle(float start, float target, const AnimationCurve& curve, float elapsed, float duration) {
   if (duration <= 0.0f || elapsed >= duration) return target;

@@ -24,9 +24,11 @@ using ::testing::Not;
 // Items are level objects, counted under their instance names as the level manager clears them.
 CollectionData Towers() {
   return {"Towers",
-          {"Level_000", "Level_001", "Level_002", "Level_003", "Level_004", "Level_005", "Level_006", "Level_007",
-           "Level_008"},
-          {{2, RewardType::Diamond, "", 100}, {3, RewardType::Cannon, "Cannon_05", 1}, {9, RewardType::Diamond, "", 500}}};
+          {"Level_000", "Level_001", "Level_002", "Level_003", "Level_004", "Level_005", "Level_006",
+           "Level_007", "Level_008"},
+          {{2, RewardType::Diamond, "", 100},
+           {3, RewardType::Cannon, "Cannon_05", 1},
+           {9, RewardType::Diamond, "", 500}}};
 }
 
 void Clear(PlayerData& data, std::initializer_list<const char*> levelObjects) {
@@ -111,9 +113,7 @@ class CollectionScreenTest : public RewardSceneFixture {
     return screen;
   }
 
-  std::vector<RewardButton*> Buttons() const {
-    return content->GetComponentsInChildren<RewardButton>(true);
-  }
+  std::vector<RewardButton*> Buttons() const { return content->GetComponentsInChildren<RewardButton>(true); }
 
   Object* content = nullptr;
 };
@@ -185,12 +185,14 @@ class RewardMenuTest : public RewardSceneFixture {
 
 TEST_F(RewardMenuTest, ADiamondRewardOffersTheWheelUnlessAdvertsAreOff) {
   EXPECT_FALSE(popup->activeSelf());
-  EventMessenger::Broadcast<RewardData>(GameConst::EventShowCollectionReward, RewardData{2, RewardType::Diamond, "", 100});
+  EventMessenger::Broadcast<RewardData>(GameConst::EventShowCollectionReward,
+                                        RewardData{2, RewardType::Diamond, "", 100});
   EXPECT_TRUE(popup->activeSelf());
   EXPECT_TRUE(spin->activeSelf());
   EXPECT_FALSE(equip->activeSelf());
   GameConfig::NoAdsMode = true;
-  EventMessenger::Broadcast<RewardData>(GameConst::EventShowCollectionReward, RewardData{2, RewardType::Diamond, "", 100});
+  EventMessenger::Broadcast<RewardData>(GameConst::EventShowCollectionReward,
+                                        RewardData{2, RewardType::Diamond, "", 100});
   EXPECT_FALSE(spin->activeSelf());
   EventMessenger::Broadcast<RewardData>(GameConst::EventShowCollectionReward,
                                         RewardData{3, RewardType::Cannon, "Cannon_05", 1});
@@ -199,7 +201,8 @@ TEST_F(RewardMenuTest, ADiamondRewardOffersTheWheelUnlessAdvertsAreOff) {
 }
 
 TEST_F(RewardMenuTest, ClosingBringsTheWinPanelBackOnlyAfterALevelUp) {
-  EventMessenger::Broadcast<RewardData>(GameConst::EventShowCollectionReward, RewardData{2, RewardType::Diamond, "", 100});
+  EventMessenger::Broadcast<RewardData>(GameConst::EventShowCollectionReward,
+                                        RewardData{2, RewardType::Diamond, "", 100});
   ui().state = GameState::Playing;
   menu->OnClickCloseRewardPanel(false);
   EXPECT_FALSE(win->activeSelf());

@@ -46,7 +46,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, BuyRule,
                                          BuyCase{"PriceBeforeTheLevel", 3, 2000, false, true},
                                          BuyCase{"LevelButShort", 20, 1499, false, false},
                                          BuyCase{"NeitherLevelNorPrice", 1, 0, false, false}),
-                         [](const testing::TestParamInfo<BuyCase>& param) { return std::string(param.param.name); });
+                         [](const testing::TestParamInfo<BuyCase>& param) {
+                           return std::string(param.param.name);
+                         });
 
 TEST(CannonOfferTest, APurchaseOwnsOnceAndAnEquipMarksTheRedDotOnce) {
   PlayerData data;
@@ -124,10 +126,12 @@ TEST_F(NewCannonPanelTest, TheDiamondControlDoesNothingBeforeTheLevel) {
 
 TEST(TrialOffersTest, TheOnlyLockedSuperCannonIsAlwaysOffered) {
   PlayerData data;
-  for (const char* id : {"Cannon_16", "Cannon_17", "Cannon_18", "Cannon_20"}) data.UnlockedAvatarIds.push_back(id);
+  for (const char* id : {"Cannon_16", "Cannon_17", "Cannon_18", "Cannon_20"})
+    data.UnlockedAvatarIds.push_back(id);
   RandomSource random(5);
   for (int i = 0; i < 20; ++i) {
-    EXPECT_EQ(ChooseSuperTrialCannon(data, [&](int lo, int hi) { return random.Range(lo, hi); }), "Cannon_21");
+    EXPECT_EQ(ChooseSuperTrialCannon(data, [&](int lo, int hi) { return random.Range(lo, hi); }),
+              "Cannon_21");
   }
   data.UnlockedAvatarIds.push_back("Cannon_21");
   EXPECT_FALSE(ChooseSuperTrialCannon(data, [&](int lo, int hi) { return random.Range(lo, hi); }));

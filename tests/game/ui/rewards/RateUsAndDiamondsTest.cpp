@@ -111,7 +111,9 @@ class FlyingDiamondsTest : public RewardSceneFixture {
     StepFrames(1);
   }
 
-  std::vector<DiamondSpawner*> Diamonds() const { return holder->GetComponentsInChildren<DiamondSpawner>(true); }
+  std::vector<DiamondSpawner*> Diamonds() const {
+    return holder->GetComponentsInChildren<DiamondSpawner>(true);
+  }
 
   Object* holder = nullptr;
   Object* counter = nullptr;

@@ -51,7 +51,8 @@ class RewardEventLog {
   Delegate<void(std::string)> superFire_{[this](std::string id) { events.push_back("superfire:" + id); }};
   Delegate<void(std::string, int)> cannon_{
       [this](std::string id, int n) { events.push_back("cannon:" + id + ":" + std::to_string(n)); }};
-  Delegate<void(RewardData)> popup_{[this](RewardData r) { events.push_back("popup:" + std::to_string(r.Quantity)); }};
+  Delegate<void(RewardData)> popup_{
+      [this](RewardData r) { events.push_back("popup:" + std::to_string(r.Quantity)); }};
   Delegate<void()> shake_{[this] { events.push_back("shake"); }};
 };
 
@@ -70,7 +71,9 @@ class RewardSceneFixture : public AdvertEngineFixture {
     return scene().CreateObject(name, parent ? &parent->transform() : nullptr);
   }
   Text* MakeText(const std::string& name, Object& parent) { return Make(name, &parent).AddComponent<Text>(); }
-  Image* MakeImage(const std::string& name, Object& parent) { return Make(name, &parent).AddComponent<Image>(); }
+  Image* MakeImage(const std::string& name, Object& parent) {
+    return Make(name, &parent).AddComponent<Image>();
+  }
 
   // The names of the analytics events logged so far.
   std::vector<std::string> LoggedNames() const {

@@ -31,10 +31,10 @@ class ShippedRewardScreensTest : public ShippedBattleFixture {
 };
 
 TEST_F(ShippedRewardScreensTest, EveryScreenStartsHidden) {
-  for (const char* path : {"ButtonCanvas/SpinWheelPanel", "ButtonCanvas/PanelNewCannon/NewAvatar",
-                           "ButtonCanvas/PanelTrialSuperCannon", "ButtonCanvas/TrialCannonPanel",
-                           "ButtonCanvas/CollectionPanel", "ButtonCanvas/RewardMenu/CollectionRewardPanel",
-                           "ButtonCanvas/CommentPanel"}) {
+  for (const char* path :
+       {"ButtonCanvas/SpinWheelPanel", "ButtonCanvas/PanelNewCannon/NewAvatar",
+        "ButtonCanvas/PanelTrialSuperCannon", "ButtonCanvas/TrialCannonPanel", "ButtonCanvas/CollectionPanel",
+        "ButtonCanvas/RewardMenu/CollectionRewardPanel", "ButtonCanvas/CommentPanel"}) {
     EXPECT_FALSE(Shown(path)) << path;
   }
 }
@@ -44,7 +44,8 @@ TEST_F(ShippedRewardScreensTest, TheWheelSpinsPaysAndClosesOnNext) {
   RewardEventLog log;
   int closed = 0;
   ASSERT_NE(SpinWheel::Instance(), nullptr);
-  SpinWheel::Instance()->Open(100, [&] { ++closed; }, SpinWheelMode::LevelWin);
+  SpinWheel::Instance()->Open(
+      100, [&] { ++closed; }, SpinWheelMode::LevelWin);
   StepFrames(1);
   ASSERT_TRUE(SpinWheel::Instance()->isSpinning());
   StepFrames(6 * 50);

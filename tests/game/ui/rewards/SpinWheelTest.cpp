@@ -101,7 +101,8 @@ TEST_F(SpinWheelTest, APaidSpinStopsOnTheDrawnSliceAndPaysIt) {
     EXPECT_EQ(static_cast<int>(std::lround(angle / 45.0f)) % 8, drawn);
     const WheelPayout payout = PayoutFor(setup.rewarItem[static_cast<size_t>(drawn)], 40);
     std::vector<std::string> expected;
-    if (payout.kind == WheelPayout::Kind::Diamonds) expected = {"spawn", "diamonds:" + std::to_string(payout.diamonds)};
+    if (payout.kind == WheelPayout::Kind::Diamonds)
+      expected = {"spawn", "diamonds:" + std::to_string(payout.diamonds)};
     if (payout.kind == WheelPayout::Kind::SuperFire) expected = {"superfire:" + payout.id};
     if (payout.kind == WheelPayout::Kind::CannonTrial) {
       expected = {"cannon:" + payout.id + ":" + std::to_string(payout.subLevels)};
@@ -123,7 +124,8 @@ TEST_F(SpinWheelTest, TheSpinControlDuringASpinAsksForNoVideo) {
 
 TEST_F(SpinWheelTest, CloseRunsTheLastCallbackGiven) {
   int closed = 0;
-  wheel->Open(40, [&] { ++closed; }, SpinWheelMode::LevelWin);
+  wheel->Open(
+      40, [&] { ++closed; }, SpinWheelMode::LevelWin);
   wheel->OnClickBack();
   wheel->Init(40, nullptr, SpinWheelMode::LevelWin);  // a null callback keeps the previous one
   wheel->object().SetActive(true);

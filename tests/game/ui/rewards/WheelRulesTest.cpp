@@ -14,7 +14,8 @@
 namespace qx {
 namespace {
 
-std::string Table(const std::string& rows, const std::string& numbers = R"("speed": 1, "spinDurationMin": 4, "spinDurationMax": 6)") {
+std::string Table(const std::string& rows,
+                  const std::string& numbers = R"("speed": 1, "spinDurationMin": 4, "spinDurationMax": 6)") {
   return R"({"rewarItem": [)" + rows + "], " + numbers + "}";
 }
 
@@ -53,16 +54,19 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"NotJson", "{rewarItem", "not a JSON object"},
         RefusedCase{"UnknownType", Table(Rows(7) + R"(,{"rewardType": "Gold", "rewardQuantity": 1})"),
                     "row 7: unknown"},
-        RefusedCase{"UnknownSuperFire",
-                    Table(R"({"rewardType": "SuperFire", "rewardQuantity": 1, "rewardId": "SF_99"},)" + Rows(7)),
-                    "super fire \"SF_99\""},
-        RefusedCase{"UnknownCannon",
-                    Table(Rows(7) + R"(,{"rewardType": "Cannon", "rewardQuantity": 3, "rewardId": "Cannon_99"})"),
-                    "cannon \"Cannon_99\""},
-        RefusedCase{"NegativeQuantity", Table(R"({"rewardType": "Diamond", "rewardQuantity": -5},)" + Rows(7)),
-                    "out of range"},
+        RefusedCase{
+            "UnknownSuperFire",
+            Table(R"({"rewardType": "SuperFire", "rewardQuantity": 1, "rewardId": "SF_99"},)" + Rows(7)),
+            "super fire \"SF_99\""},
+        RefusedCase{
+            "UnknownCannon",
+            Table(Rows(7) + R"(,{"rewardType": "Cannon", "rewardQuantity": 3, "rewardId": "Cannon_99"})"),
+            "cannon \"Cannon_99\""},
+        RefusedCase{"NegativeQuantity",
+                    Table(R"({"rewardType": "Diamond", "rewardQuantity": -5},)" + Rows(7)), "out of range"},
         RefusedCase{"EmptyDurationRange",
-                    Table(Rows(8), R"("speed": 1, "spinDurationMin": 6, "spinDurationMax": 4)"), "spinDurationMin"}),
+                    Table(Rows(8), R"("speed": 1, "spinDurationMin": 6, "spinDurationMax": 4)"),
+                    "spinDurationMin"}),
     [](const testing::TestParamInfo<RefusedCase>& param) { return std::string(param.param.name); });
 
 struct SliceCase {
@@ -91,21 +95,37 @@ TEST_P(SliceTable, ShowsAndPaysWhatItsTypeSays) {
 }
 
 using Kind = WheelPayout::Kind;
-INSTANTIATE_TEST_SUITE_P(
-    Cases, SliceTable,
-    testing::Values(
-        // A Diamond slice ignores the base amount, on screen and in its payout.
-        SliceCase{"Diamond", {"", 50, RewardType::Diamond, ""}, 40, {false, false, "50", false, ""},
-                  {Kind::Diamonds, 50, "", 0}},
-        SliceCase{"DiamondRatio", {"", 3, RewardType::DiamondRatio, ""}, 40, {false, false, "40", true, "x3"},
-                  {Kind::Diamonds, 120, "", 0}},
-        SliceCase{"SuperFire", {"", 1, RewardType::SuperFire, "SF_02"}, 40, {false, true, "", false, ""},
-                  {Kind::SuperFire, 0, "SF_02", 0}},
-        SliceCase{"CannonTrial", {"", 3, RewardType::Cannon, "Cannon_22"}, 40, {false, true, "", false, ""},
-                  {Kind::CannonTrial, 0, "Cannon_22", 3}},
-        SliceCase{"CollectionRatioPaysNothing", {"", 2, RewardType::DiamondCollectionRatio, ""}, 40,
-                  {true, false, "", false, ""}, {Kind::None, 0, "", 0}}),
-    [](const testing::TestParamInfo<SliceCase>& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, SliceTable,
+                         testing::Values(
+                             // A Diamond slice ignores the base amount, on screen and in its payout.
+                             SliceCase{"Diamond",
+                                       {"", 50, RewardType::Diamond, ""},
+                                       40,
+                                       {false, false, "50", false, ""},
+                                       {Kind::Diamonds, 50, "", 0}},
+                             SliceCase{"DiamondRatio",
+                                       {"", 3, RewardType::DiamondRatio, ""},
+                                       40,
+                                       {false, false, "40", true, "x3"},
+                                       {Kind::Diamonds, 120, "", 0}},
+                             SliceCase{"SuperFire",
+                                       {"", 1, RewardType::SuperFire, "SF_02"},
+                                       40,
+                                       {false, true, "", false, ""},
+                                       {Kind::SuperFire, 0, "SF_02", 0}},
+                             SliceCase{"CannonTrial",
+                                       {"", 3, RewardType::Cannon, "Cannon_22"},
+                                       40,
+                                       {false, true, "", false, ""},
+                                       {Kind::CannonTrial, 0, "Cannon_22", 3}},
+                             SliceCase{"CollectionRatioPaysNothing",
+                                       {"", 2, RewardType::DiamondCollectionRatio, ""},
+                                       40,
+                                       {true, false, "", false, ""},
+                                       {Kind::None, 0, "", 0}}),
+                         [](const testing::TestParamInfo<SliceCase>& param) {
+                           return std::string(param.param.name);
+                         });
 
 TEST(WheelRulesTest, EachModeHasItsRequestPlacementAndRewardNames) {
   const auto win = NamesFor(SpinWheelMode::LevelWin);
