@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "game/core/GameConfig.h"
+#include "game/ui/rewards/ChunkSlice.h"
 #include "game/ui/rewards/CollectionUI.h"
 #include "game/ui/rewards/ReviewPanel.h"
 #include "game/ui/rewards/SpinWheel.h"
+#include "game/ui/rewards/SpinWheelSimple.h"
 #include "tests/game/ui/ShippedBattleFixture.h"
 #include "tests/game/ui/rewards/RewardSceneFixture.h"
 
@@ -54,6 +56,36 @@ TEST_F(ShippedRewardScreensTest, TheWheelSpinsPaysAndClosesOnNext) {
   Tap(CentreOf("ButtonCanvas/SpinWheelPanel/BtnBack"));
   EXPECT_FALSE(Shown("ButtonCanvas/SpinWheelPanel"));
   EXPECT_EQ(closed, 1);
+}
+
+// The win panel's road: its display wheel shows the level reward, its spin control opens the reward
+// wheel on it, and the wheel's NEXT starts the next level.
+TEST_F(ShippedRewardScreensTest, AfterALevelTheWheelsShowAndSpinTheLevelReward) {
+  GameConfig::TestMode = true;
+  GameUI& ui = *GameUI::Instance;
+  ui.state = GameState::LevelUp;
+  ui.LevelReward = 130;
+  ui.currentLevel = 2;
+  ui.ShowWinPanel();
+  StepFrames(1);
+  auto* teaser = Find("ButtonCanvas/WinPanel/SpinWheelSimple")->GetComponent<SpinWheelSimple>();
+  ASSERT_NE(teaser, nullptr);
+  const SpinWheelSetup& setup = SpinWheelSetup::Instance().value();
+  for (size_t i = 0; i < teaser->face().slices().size(); ++i) {
+    const Text* value = teaser->face().slices()[i]->valueText.Get();
+    EXPECT_EQ(value->text, DisplayFor(setup.rewarItem[i], 130).value) << "slice " << i;
+  }
+  ui.OnClickSpin();
+  StepFrames(1);
+  SpinWheel* wheel = SpinWheel::Instance();
+  EXPECT_EQ(wheel->baseAmount(), 130);
+  EXPECT_EQ(wheel->mode(), SpinWheelMode::LevelWin);
+  ASSERT_TRUE(wheel->isSpinning());
+  EXPECT_FALSE(Shown("ButtonCanvas/WinPanel"));
+  StepFrames(6 * 50);
+  Tap(CentreOf("ButtonCanvas/SpinWheelPanel/BtnBack"));
+  EXPECT_FALSE(Shown("ButtonCanvas/SpinWheelPanel"));
+  EXPECT_EQ(ui.state, GameState::Playing);
 }
 
 TEST_F(ShippedRewardScreensTest, TheRatePanelIsAnsweredYesThenGo) {
