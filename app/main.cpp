@@ -1,5 +1,6 @@
 // The qx program: flags, then the engine with the first scene, in a window or headless.
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -7,15 +8,18 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/app/CommandLine.h"
 #include "engine/app/Engine.h"
 #include "engine/app/HeadlessRunner.h"
+#include "engine/app/TerminationSignal.h"
 #include "engine/app/WindowedRunner.h"
 #include "engine/core/Log.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/PointerScript.h"
+#include "engine/platform/PlatformServices.h"
 #include "engine/render/Window.h"
 #include "game/core/GameConfig.h"
 #include "game/core/GameSession.h"
@@ -75,6 +79,12 @@ int RunInWindow(const qx::RunOptions& options) {
   windowOptions.fullscreen = options.fullscreen;
   auto window = qx::Window::Open(windowOptions);
   if (!window) return Fail(window.error());
+  // A player's window opens links in the system browser; an offscreen run (tests, screenshots) only
+  // records them.
+  const char* videoDriver = std::getenv("SDL_VIDEODRIVER");
+  if (!videoDriver || std::string_view(videoDriver) != "offscreen") {
+    qx::PlatformServices::Current().urls().SetLauncher(std::make_unique<qx::ProcessUrlLauncher>());
+  }
   // The engine goes before the window: its renderer frees GL objects in the window's context.
   qx::Engine engine(EngineOptionsFor(options));
   if (auto opened = OpenFirstScene(engine, options); !opened) return Fail(opened.error());
@@ -110,6 +120,8 @@ int main(int argc, char** argv) {
   if (options.language == "en") qx::GameConfig::Language = qx::Language::EN;
 
   qx::Log::SetStderrLevel(qx::LogLevel::Warning);
+  // Before SDL starts, which then leaves these signals to us: a termination ends the run like a close.
+  qx::InstallTerminationHandler();
   // The session outlives the engine, so the settings the last frame wrote are saved.
   std::optional<std::filesystem::path> dataDir;
   if (!options.dataDir.empty()) dataDir = std::filesystem::path(options.dataDir);

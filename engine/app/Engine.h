@@ -68,6 +68,8 @@ class Engine {
 
   void SendApplicationPause(bool paused);
   void SendApplicationFocus(bool focused);
+  // A quitting application (window closed, termination signal, last frame) loses its focus first, so
+  // whatever is kept when the focus goes is also kept at quit.
   void SendApplicationQuit();
   void RequestQuit() { quitRequested_ = true; }
   bool quitRequested() const { return quitRequested_; }
@@ -96,6 +98,7 @@ class Engine {
   std::optional<std::string> pendingScene_;
   std::string lastLoadError_;
   bool quitRequested_ = false;
+  bool focused_ = true;
   Engine* previous_ = nullptr;
 };
 

@@ -15,7 +15,6 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
-#include "engine/platform/SettingsStore.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
@@ -24,9 +23,11 @@
 #include "game/core/GameConst.h"
 #include "game/core/GameUtils.h"
 #include "game/core/MessageBoxData.h"
+#include "game/core/PlayerDataStore.h"
 #include "game/core/SecondaryAnalytics.h"
 #include "game/ui/GradeTexts.h"
 #include "game/ui/GuideManager.h"
+#include "game/ui/GuideProgress.h"
 #include "game/ui/PanelTexts.h"
 
 namespace qx {
@@ -64,6 +65,7 @@ QX_REGISTER_COMPONENT(GameUI) {
       .Field("SpinWheelPanel", &GameUI::SpinWheelPanel)
       .Field("PanelTrialSuperCannon", &GameUI::PanelTrialSuperCannon)
       .Field("CommentPanel", &GameUI::CommentPanel);
+  DescribeMenuFields(type);
 }
 
 namespace {
@@ -129,6 +131,7 @@ void GameUI::Awake() {
   }
   if (!EnableVoice) AudioListener::SetPause(true);
   ShowDiamondCount();
+  AwakeMenus();
 
   EventMessenger::AddListener(GameConst::EventShowLoading, Delegate<void(bool)>(this, &GameUI::OnShowLoading));
   EventMessenger::AddListener(GameConst::EventSpinRewardDiamond,
@@ -144,6 +147,7 @@ void GameUI::Awake() {
 
 void GameUI::OnDestroy() {
   StopListening();
+  DestroyMenus();
   DropSceneSubscriptions();
 }
 
@@ -176,6 +180,7 @@ void GameUI::Start() {
   currentsubLevel = 0;
   LoadSceneBG();
   GameConfig::RetryRequested = false;
+  StartMenus();
   if (pendingMenuMessage_) {
     EventMessenger::Broadcast<bool, MessageBoxData>(GameConst::EventShowMessageBox, true,
                                                     MessageBoxData{*pendingMenuMessage_});
@@ -214,6 +219,7 @@ void GameUI::Play() {
   ShowTrialCannonButton();
   ShowObject(TextTrialCannonRemainDesc, TrialCannonSubLevel > 0);
   flow_.Play();
+  OnPlayStarted();
 }
 
 void GameUI::BackToMain() {
@@ -249,7 +255,10 @@ void GameUI::CreditDiamonds(int amount) {
 
 void GameUI::ShowDiamondCount() { SetText(TextDiamond, std::to_string(Diamond)); }
 
-void GameUI::OnFireTouchDown() { isFireHeld = true; }
+void GameUI::OnFireTouchDown() {
+  isFireHeld = true;
+  OnFireTouched();
+}
 
 void GameUI::OnFireTouchUp() { isFireHeld = false; }
 
@@ -279,6 +288,7 @@ Routine GameUI::RewardDiamondRoutine(int amount) {
   co_await Wait(kPrizeBeforeCountSeconds);
   if (!self) co_return;
   SetText(TextDiamondAdditional, std::to_string(amount));
+  PlayDiamondClip("DiamondScale");
   co_await Wait(kPrizeCountSeconds);
   if (!self) co_return;
   ShowDiamondCount();
@@ -407,26 +417,13 @@ void GameUI::ClearLevelUp() {
 }
 
 void GameUI::LoadPlayerData() {
-  const SettingsStore* store = SettingsStore::Current();
-  if (!store) return;
-  currentLevel = std::max(1, store->GetInt(GameConst::KeyCurrentLevel, 1));
-  Diamond = store->GetInt(GameConst::KeyDiamondCount, 0);
-  BestScore = store->GetInt(GameConst::KeyBestScore, 0);
-  CurrentAvatarId = store->GetString(GameConst::KeyCurrentAvatarId, GameConfig::DefaultCannonId);
-  CurrentSuperFireId = store->GetString(GameConst::KeyCurrentSuperFireId, GameConfig::DefaultSuperFireId);
+  PlayerDataStore::LoadCurrent(*this);
   currentSuperFireInfo_.reset();
 }
 
 void GameUI::SetPlayerData() {
-  SettingsStore* store = SettingsStore::Current();
-  if (!store) return;
-  store->SetInt(GameConst::KeyCurrentLevel, currentLevel);
-  store->SetInt(GameConst::KeyDiamondCount, Diamond);
-  store->SetInt(GameConst::KeyBestScore, BestScore);
-  store->SetString(GameConst::KeyCurrentAvatarId, CurrentAvatarId);
-  store->SetString(GameConst::KeyCurrentSuperFireId, CurrentSuperFireId);
-  // A failed save keeps the changes queued for the next one; the player is not told.
-  (void)store->Save();
+  if (savesSuspended) return;
+  PlayerDataStore::SaveCurrent(*this);
 }
 
 }  // namespace qx

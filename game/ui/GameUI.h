@@ -27,6 +27,7 @@
 #include "game/flow/FlowView.h"
 #include "game/flow/SubLevelFlow.h"
 #include "game/flow/SubLevelFlowState.h"
+#include "game/ui/GameUIMenus.h"
 #include "game/ui/GameWorldFront.h"
 #include "game/ui/PanelHooks.h"
 
@@ -43,7 +44,8 @@ class GameUI : public Component,
                public PlayerData,
                public SubLevelFlowState,
                public BattleHost,
-               public FlowView {
+               public FlowView,
+               public GameUIMenus {
  public:
   // The live controller; cleared when it is destroyed. A reloaded scene brings a new one.
   static inline GameUI* Instance = nullptr;

@@ -14,5 +14,16 @@ QX_REGISTER_UI_METHOD(GameUI, OnClickSpin);
 QX_REGISTER_UI_METHOD(GameUI, OnClickBack);
 QX_REGISTER_UI_METHOD(GameUI, ContinueGame);
 QX_REGISTER_UI_METHOD(GameUI, BackToMain);
+QX_REGISTER_UI_METHOD(GameUI, OnClickShopUI);
+QX_REGISTER_UI_METHOD(GameUI, OnClickSceneUI);
+QX_REGISTER_UI_METHOD(GameUI, OnClickSuperUI);
+QX_REGISTER_UI_METHOD(GameUI, OnClickCollection);
+QX_REGISTER_UI_METHOD(GameUI, OnClickSetting);
+
+// Declared on GameUI's menus base: the argument type cannot be deduced through the base, so it is named.
+[[maybe_unused]] static const bool multiplyRegistered = [] {
+  UIMethods::Register<GameUI, int>("GameUI", "OnClickMuchDiamond", &GameUI::OnClickMuchDiamond);
+  return true;
+}();
 
 }  // namespace qx

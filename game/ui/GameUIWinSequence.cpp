@@ -12,6 +12,7 @@
 #include "game/ui/GameUI.h"
 #include "game/ui/PanelTexts.h"
 #include "game/ui/WinPanel.h"
+#include "game/ui/WinPanelOffers.h"
 
 namespace qx {
 namespace {
@@ -20,14 +21,6 @@ constexpr float kBeforeTreasureSeconds = 1.0f;
 constexpr float kTreasureSeconds = 2.0f;
 constexpr float kBeforeRewardSeconds = 0.5f;
 constexpr float kRewardCountSeconds = 0.4f;
-
-bool OwnsEverySuperTrialCannon(const PlayerData& player) {
-  return std::all_of(GameConfig::SuperTrialCannonIds.begin(), GameConfig::SuperTrialCannonIds.end(),
-                     [&](const std::string& id) {
-                       return std::find(player.UnlockedAvatarIds.begin(), player.UnlockedAvatarIds.end(), id) !=
-                              player.UnlockedAvatarIds.end();
-                     });
-}
 
 }  // namespace
 
@@ -43,30 +36,24 @@ Routine GameUI::WinSequenceRoutine() {
   co_await Wait(kBeforeRewardSeconds);
   if (!self) co_return;
   if (Text* amount = TextDiamondAdditional.Get()) amount->text = std::to_string(LevelReward);
+  PlayDiamondClip("DiamondUp");
   co_await Wait(kRewardCountSeconds);
   if (!self) co_return;
   ShowDiamondCount();
 }
 
 void GameUI::ShowWinPanel() {
-  const int completed = currentLevel - 1;
-  const auto& rateLevels = GameConfig::RateCheckLevels;
-  if (std::find(rateLevels.begin(), rateLevels.end(), completed) != rateLevels.end() &&
-      GameConfig::RatePanelEnabled && !IsNewRateShown) {
+  if (ShouldAskForRating(*this)) {
     ShowObject(CommentPanel, true);
     if (RatePanelHook* rate = FindHook<RatePanelHook>(CommentPanel)) rate->Init();
   }
   ShowObject(WinPanel, true);
   if (qx::WinPanel* panel = FindHook<qx::WinPanel>(WinPanel)) panel->Init();
   GameUtils::LogEvent(GameConst::StatOnSucceed, {"prefabName", levelFront_.CurrentPrefabName()});
+  CheckCollectionRewards();
 
-  ++GameConfig::TrialOfferCounter;
-  if (GameConfig::NoAdsMode || GameConfig::TrialOfferCounter <= GameConfig::TrialOfferMinWins ||
-      TrialCannonSubLevel > 0) {
-    return;
-  }
-  if (Random::value() <= GameConfig::TrialOfferChance && !OwnsEverySuperTrialCannon(*this)) {
-    GameConfig::TrialOfferCounter = 0;
+  if (GameConfig::NoAdsMode) return;
+  if (TakeSuperTrialOffer(*this, TrialCannonSubLevel, [] { return Random::value(); })) {
     ShowObject(PanelTrialSuperCannon, true);
     if (TrialSuperCannonHook* offer = FindHook<TrialSuperCannonHook>(PanelTrialSuperCannon)) offer->Init();
   }
@@ -92,11 +79,5 @@ void GameUI::OnClickSpin() {
   }
   ShowObject(WinPanel, false);
 }
-
-void GameUI::UpdateUnlockInfo() {}
-
-void GameUI::ShowNewUnlockTip() {}
-
-void GameUI::CheckNewAvatarOffer() {}
 
 }  // namespace qx

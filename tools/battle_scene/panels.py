@@ -111,6 +111,7 @@ def lose_panel():
 
 
 def win_panel():
+    from . import menu  # the multiply offers are the menus'
     base = "ButtonCanvas/WinPanel/Card/"
     content = card("Card", CARD, CARD_SIZE, [
         title("TextTitle", "CONGRATS!!!"),
@@ -121,6 +122,7 @@ def win_panel():
         body("TextBtnContinueOR", "OR", -175, style.SMALL_SIZE, style.TEXT, height=50),
         hud.ui("BtnSpinWheel", hud.rect((0.5, 0.5), (0.5, 0.5), position=(0, -240), size=(300, 90)),
            image(SPIN_BUTTON), {"type": "Button", "onClick": hud.call("GameUI.OnClickSpin")}, active=False),
+        *menu.multiply_buttons(),
     ])
     component = {"type": "WinPanel", "TextTitle": base + "TextTitle", "TextComplete": base + "TextComplete",
                  "ImgBtnSpinWheel": base + "BtnSpinWheel", "TextBtnContinue": base + "BtnContinue/TextBtnContinue",

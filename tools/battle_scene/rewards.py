@@ -367,7 +367,7 @@ def flying_diamond_template():
 def controller_fields():
     """The main UI controller's references to the reward screens it opens."""
     return {"SpinWheelPanel": ROOT + "SpinWheelPanel", "PanelTrialSuperCannon": ROOT + "PanelTrialSuperCannon",
-            "CommentPanel": ROOT + "CommentPanel"}
+            "CommentPanel": ROOT + "CommentPanel", "CollectionPanel": ROOT + "CollectionPanel"}
 
 
 def win_panel_wheel(path):
@@ -378,10 +378,11 @@ def win_panel_wheel(path):
     return wheel
 
 
-def panels():
-    """The reward screens, in drawing order, for the canvas's children."""
+def screens():
+    """The reward screens, in drawing order, for the canvas's children above the win panel; the flying
+    diamonds (flying_diamonds()) go last, over everything."""
     return [spin_wheel_panel(), new_cannon_panel(), super_trial_panel(), trial_again_panel(), collection_panel(),
-            reward_menu(), review_panel(), flying_diamonds()]
+            reward_menu(), review_panel()]
 
 
 def pictures_files():

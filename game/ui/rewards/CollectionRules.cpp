@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/ui/UnlockRules.h"
 #include "game/ui/rewards/CannonOffer.h"
 #include "game/ui/rewards/PanelParts.h"
 
@@ -14,20 +15,11 @@ bool Granted(const PlayerData& data, const std::string& collectionId, int positi
   return std::find(found->second.begin(), found->second.end(), position) != found->second.end();
 }
 
-int CollectedCount(const PlayerData& data, const CollectionData& collection) {
-  return static_cast<int>(std::count_if(collection.ItemIds.begin(), collection.ItemIds.end(),
-                                        [&](const std::string& id) { return IsCollected(data, id); }));
-}
-
 }  // namespace
 
 RewardState StateOf(bool granted, int collectedCount, const RewardData& reward) {
   if (granted) return RewardState::Rewarded;
   return collectedCount >= reward.Index ? RewardState::CanGet : RewardState::Locked;
-}
-
-bool IsCollected(const PlayerData& data, const std::string& itemId) {
-  return data.PrefabBreakTimesDic.contains(itemId + "(Clone)");
 }
 
 CollectionCardView BuildCard(PlayerData& data, const CollectionData& collection) {
@@ -60,21 +52,6 @@ RewardGrant ClaimReward(PlayerData& data, const std::string& collectionId, int p
   if (reward.Type == RewardType::Diamond) grant.diamonds = reward.Quantity;
   data.CollectionRewardedIndexsDic[collectionId].push_back(position);
   return grant;
-}
-
-std::optional<PendingReward> NextAutomaticReward(const PlayerData& data,
-                                                 const std::vector<CollectionData>& catalogue) {
-  for (const CollectionData& collection : catalogue) {
-    const int collected = CollectedCount(data, collection);
-    for (size_t b = 0; b < collection.Rewards.size(); ++b) {
-      const int position = static_cast<int>(b);
-      if (StateOf(Granted(data, collection.Id, position), collected, collection.Rewards[b]) ==
-          RewardState::CanGet) {
-        return PendingReward{collection.Id, position, collection.Rewards[b]};
-      }
-    }
-  }
-  return std::nullopt;
 }
 
 CellBackground CellBackgroundAt(int position) {

@@ -1,7 +1,7 @@
 #pragma once
-// The rules of the collections: an item counts as collected once a sub-level built on its level object
-// was cleared; a reward can be claimed once enough items are collected, and is granted once; the win of
-// a level grants at most one reward by itself.
+// The rules of the collection cards: a reward can be claimed once enough items are collected, and is
+// granted once. Whether an item is collected (IsCollected) and the one reward a won level grants by
+// itself (TakeCollectionReward) are the main UI controller's rules, in UnlockRules.h and WinPanelOffers.h.
 
 #include <optional>
 #include <string>
@@ -15,9 +15,6 @@ namespace qx {
 enum class RewardState : int { Locked = 0, CanGet = 1, Rewarded = 2 };
 
 RewardState StateOf(bool granted, int collectedCount, const RewardData& reward);
-
-// Clears are counted under the level object's instance name: the id followed by "(Clone)".
-bool IsCollected(const PlayerData& data, const std::string& itemId);
 
 struct CollectionItemView {
   std::string id;
@@ -50,16 +47,6 @@ RewardGrant ClaimReward(PlayerData& data, const std::string& collectionId, int p
 
 // Whether a collection cannon can be equipped: the shop holds it.
 bool IsShopCannon(const std::string& cannonId);
-
-struct PendingReward {
-  std::string collectionId;
-  int position = 0;
-  RewardData reward;
-};
-// The first reward of the catalogue that can be claimed and is not yet granted: the one reward a won
-// level grants by itself.
-std::optional<PendingReward> NextAutomaticReward(const PlayerData& data,
-                                                 const std::vector<CollectionData>& catalogue);
 
 // Which background a grid cell (3 x 3, positions 0..8) or a reward (0 left, 1 middle, 2 right) takes.
 enum class CellBackground { LeftTop, RightTop, LeftBottom, RightBottom, Normal };

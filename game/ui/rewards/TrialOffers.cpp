@@ -20,14 +20,4 @@ std::optional<std::string> ChooseSuperTrialCannon(const PlayerData& data, const 
   return locked[static_cast<size_t>(pick)];
 }
 
-bool OfferSuperTrialAfterWin(int& winsSinceOffer, bool trialRunning, float chance, const PlayerData& data) {
-  ++winsSinceOffer;
-  if (winsSinceOffer <= GameConfig::TrialOfferMinWins || trialRunning ||
-      chance > GameConfig::TrialOfferChance || LockedSuperCannons(data).empty()) {
-    return false;
-  }
-  winsSinceOffer = 0;
-  return true;
-}
-
 }  // namespace qx

@@ -1,6 +1,6 @@
 #pragma once
-// The rules of the two cannon-trial panels: which super cannon is offered, and when the win panel offers
-// one.
+// Which super cannon the super-cannon trial panel offers. When the win panel offers it at all is the
+// main UI controller's rule (TakeSuperTrialOffer, WinPanelOffers.h).
 
 #include <optional>
 #include <string>
@@ -15,9 +15,5 @@ namespace qx {
 std::vector<std::string> LockedSuperCannons(const PlayerData& data);
 // One of them, drawn uniformly; none when every super cannon is owned.
 std::optional<std::string> ChooseSuperTrialCannon(const PlayerData& data, const IntDraw& draw);
-
-// After each win: counts the win and says whether the super-cannon panel is offered now (which sets the
-// count back to 0). chance is a uniform draw in [0, 1].
-bool OfferSuperTrialAfterWin(int& winsSinceOffer, bool trialRunning, float chance, const PlayerData& data);
 
 }  // namespace qx

@@ -7,6 +7,7 @@
 #include "engine/assets/ObjectTree.h"
 #include "engine/assets/Resources.h"
 #include "game/core/GameConfig.h"
+#include "game/ui/UnlockRules.h"
 #include "game/ui/rewards/CollectionRules.h"
 #include "game/ui/rewards/CollectionUI.h"
 #include "game/ui/rewards/RewardButton.h"
@@ -73,22 +74,6 @@ TEST(CollectionRulesTest, AClaimGrantsOnceAndOnlyACannonTheShopSells) {
   EXPECT_TRUE(ClaimReward(data, "Towers", 2, {3, RewardType::Cannon, "Cannon_99", 1}).granted);
   EXPECT_THAT(data.UnlockedAvatarIds, Not(Contains("Cannon_99")));
   EXPECT_THAT(data.CollectionRewardedIndexsDic["Towers"], ElementsAre(1, 2));
-}
-
-TEST(CollectionRulesTest, AWonLevelGrantsOneRewardAtATime) {
-  PlayerData data;
-  const std::vector<CollectionData> catalogue{Towers()};
-  EXPECT_FALSE(NextAutomaticReward(data, catalogue));
-  Clear(data, {"Level_000", "Level_001", "Level_002"});
-  auto next = NextAutomaticReward(data, catalogue);
-  ASSERT_TRUE(next);
-  EXPECT_EQ(next->position, 0);
-  ClaimReward(data, next->collectionId, next->position, next->reward);
-  next = NextAutomaticReward(data, catalogue);
-  ASSERT_TRUE(next);
-  EXPECT_EQ(next->position, 1);
-  ClaimReward(data, next->collectionId, next->position, next->reward);
-  EXPECT_FALSE(NextAutomaticReward(data, catalogue)) << "the last reward needs all nine";
 }
 
 class CollectionScreenTest : public RewardSceneFixture {

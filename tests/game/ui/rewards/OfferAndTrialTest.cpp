@@ -137,21 +137,6 @@ TEST(TrialOffersTest, TheOnlyLockedSuperCannonIsAlwaysOffered) {
   EXPECT_FALSE(ChooseSuperTrialCannon(data, [&](int lo, int hi) { return random.Range(lo, hi); }));
 }
 
-TEST(TrialOffersTest, TheWinPanelOffersAfterMoreThanThreeWinsByChance) {
-  PlayerData data;
-  int wins = 0;
-  EXPECT_FALSE(OfferSuperTrialAfterWin(wins, false, 0.1f, data));
-  EXPECT_FALSE(OfferSuperTrialAfterWin(wins, false, 0.1f, data));
-  EXPECT_FALSE(OfferSuperTrialAfterWin(wins, false, 0.1f, data));
-  EXPECT_FALSE(OfferSuperTrialAfterWin(wins, false, 0.9f, data)) << "the draw is above the chance";
-  EXPECT_FALSE(OfferSuperTrialAfterWin(wins, true, 0.1f, data)) << "a trial is running";
-  EXPECT_TRUE(OfferSuperTrialAfterWin(wins, false, 0.5f, data));
-  EXPECT_EQ(wins, 0);
-  for (const std::string& id : GameConfig::SuperTrialCannonIds) data.UnlockedAvatarIds.push_back(id);
-  wins = 10;
-  EXPECT_FALSE(OfferSuperTrialAfterWin(wins, false, 0.0f, data)) << "every super cannon is owned";
-}
-
 class TrialPanelsTest : public RewardSceneFixture {};
 
 TEST_F(TrialPanelsTest, TheSuperCannonTrialLendsOnceForFiveSubLevelsAfterTheVideo) {

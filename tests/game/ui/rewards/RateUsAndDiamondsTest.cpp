@@ -21,19 +21,7 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-TEST(RateUsTest, AsksAfterLevelsTwoAndFourUntilAnswered) {
-  PlayerData data;
-  std::vector<int> asked;
-  for (int completed = 1; completed <= 6; ++completed) {
-    data.currentLevel = completed + 1;
-    if (ShouldShowRatePanel(data)) asked.push_back(completed);
-  }
-  EXPECT_THAT(asked, ElementsAre(2, 4));
-  data.IsNewRateShown = true;
-  data.currentLevel = 5;
-  EXPECT_FALSE(ShouldShowRatePanel(data));
-  EXPECT_EQ(StoreLink(), "market://details?id=com.melvar.qx");
-}
+TEST(RateUsTest, TheStorePageIsTheGamesOwn) { EXPECT_EQ(StoreLink(), "market://details?id=com.melvar.qx"); }
 
 class ReviewPanelTest : public RewardSceneFixture {
  protected:

@@ -5,7 +5,6 @@
 
 #include "game/core/GameConfig.h"
 #include "game/ui/rewards/ChunkSlice.h"
-#include "game/ui/rewards/CollectionUI.h"
 #include "game/ui/rewards/ReviewPanel.h"
 #include "game/ui/rewards/SpinWheel.h"
 #include "game/ui/rewards/SpinWheelSimple.h"
@@ -101,10 +100,11 @@ TEST_F(ShippedRewardScreensTest, TheRatePanelIsAnsweredYesThenGo) {
   EXPECT_EQ(log.events, (std::vector<std::string>{"spawn", "diamonds:200"}));
 }
 
-TEST_F(ShippedRewardScreensTest, TheCollectionsScreenShowsItsClosingCardAndCloses) {
-  auto* screen = Find("ButtonCanvas/CollectionPanel")->GetComponent<CollectionUI>();
-  screen->Open();
-  StepFrames(2);
+TEST_F(ShippedRewardScreensTest, TheMenusCollectionButtonOpensTheScreenWithItsClosingCard) {
+  Tap(CentreOf("ButtonCanvas/MenuPanel/ShopButtons/BtnCollection"));
+  ASSERT_TRUE(Shown("ButtonCanvas/CollectionPanel"));
+  EXPECT_FALSE(Shown("ButtonCanvas/MenuPanel"));
+  StepFrames(1);
   Object* content = Find("ButtonCanvas/CollectionPanel/List/Content");
   ASSERT_NE(content, nullptr);
   EXPECT_EQ(content->transform().childCount(), 1);
