@@ -27,6 +27,7 @@ def strip():
 def scene_file():
     canvas = node("PreviewCanvas", layer="UI", components=[
         {"type": "CanvasScaler", "referenceResolution": list(hud.REFERENCE), "matchWidthOrHeight": 0},
+        {"type": "UIScaler"},
         {"type": "Canvas", "sortingOrder": 20},
         {"type": "RewardPanelsPreview"},
     ], children=strip())

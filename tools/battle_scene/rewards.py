@@ -160,7 +160,8 @@ def new_cannon_panel():
         control("BtnDiamond", "UIAssets/btn_7", (330, 116), (0, -235), "PanelNewCannon.OnClickDiamond", path,
                 children=[label("TextDiamond", "", style.BUTTON_SIZE, (34, 4), (200, 80))]),
         control("BtnVideo", ART + "BtnVideo", (330, 116), (0, -235), "PanelNewCannon.OnClickVideo", path,
-                children=[label("TextDiamondVideo", "", style.BUTTON_SIZE, (34, 4), (200, 80))]),
+                children=[hud.ui("Diamond", centred(position=(-20, 2), size=(44, 44)), image(ICON["Diamond"])),
+                          label("TextDiamondVideo", "", style.BUTTON_SIZE, (60, 4), (180, 80))]),
         control("BtnCancel", ART + "BtnBlueSmall", (240, 84), (0, -345), "PanelNewCannon.OnClickClose", path,
                 children=[label("TextBtnCancel", "", style.SMALL_SIZE + 4, (0, 2), (220, 60))]),
     ]
@@ -258,10 +259,12 @@ def collection_panel():
                                          "padding": {"left": 10, "right": 10, "top": 10},
                                          "childAlignment": "UpperCenter", "childForceExpandHeight": False,
                                          "childForceExpandWidth": False})])
+    # The menu's trophy, as on the button that opens the screen; the close control sits top left, clear of
+    # the diamond counter.
     header = hud.ui("Header", hud.rect((0, 1), (1, 1), (0.5, 1), (0, 0), (0, 120)), image(color=(0.3, 0.42, 0.78, 1)),
-                    children=[hud.ui("Icon", centred(position=(0, -4), size=(84, 84)), image(ART + "Blocks"))])
-    close = control("BtnClose", ART + "Close", (76, 76), (-60, -60), "CollectionUI.OnClickClose", path,
-                    anchor=(1, 1))
+                    children=[hud.ui("Icon", centred(position=(0, -4), size=(96, 96)), image("UIAssets/Menu/btn_trophy"))])
+    close = control("BtnClose", ART + "Close", (76, 76), (60, -60), "CollectionUI.OnClickClose", path,
+                    anchor=(0, 1))
     return hud.ui("CollectionPanel", hud.rect(), fields, children=[
         hud.ui("Backdrop", hud.rect(), image(color=(0.1, 0.12, 0.24, 0.97), raycast=True)), list_node, header, close],
         active=False)
