@@ -241,7 +241,9 @@ def reward_menu():
         control("BtnClose", ART + "Close", (76, 76), (282, 282), "RewardMenu.OnClickCloseRewardPanel", path,
                 argument=False),
     ]
-    popup_node = hud.ui("CollectionRewardPanel", hud.rect(), children=[
+    # The close control comes a moment after the prize, so the tap that claimed it does not close it.
+    popup_node = hud.ui("CollectionRewardPanel", hud.rect(), {
+        "type": "DelayActive", "Gos": [body + "/BtnClose"], "Delays": [0.8]}, children=[
         scrim(), card("Card", ART + "CardMedium", (600, 600), children=children)], active=False)
     return hud.ui("RewardMenu", hud.rect(), fields, children=[popup_node])
 
