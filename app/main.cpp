@@ -17,12 +17,15 @@
 #include "engine/app/TerminationSignal.h"
 #include "engine/app/WindowedRunner.h"
 #include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/core/Scene.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/PointerScript.h"
 #include "engine/platform/PlatformServices.h"
 #include "engine/render/Window.h"
 #include "game/core/GameConfig.h"
 #include "game/core/GameSession.h"
+#include "game/ui/AutoPlayer.h"
 
 namespace {
 
@@ -53,11 +56,22 @@ qx::Status SchedulePointerScript(qx::Engine& engine, const std::string& file) {
   return qx::Ok();
 }
 
+// The driver lives across the scene reloads of a return to the menu.
+void StartAutoPlayer(qx::Engine& engine, const qx::RunOptions& options) {
+  qx::Object& driver = engine.scene().CreateObject("AutoPlayer");
+  engine.scene().DontDestroyOnLoad(&driver);
+  qx::AutoPlayer* player = driver.AddComponent<qx::AutoPlayer>();
+  player->seed = options.seed;
+  player->levelLimit = options.autoplayLevels.value_or(-1);
+  player->recordPath = options.recordPointer;
+}
+
 qx::Status OpenFirstScene(qx::Engine& engine, const qx::RunOptions& options) {
   if (auto settings = engine.LoadProjectSettings(); !settings) return settings;
   if (auto opened = engine.LoadScene(options.scene.empty() ? engine.firstScene() : options.scene); !opened) {
     return opened;
   }
+  if (options.autoplay) StartAutoPlayer(engine, options);
   if (options.pointerScript.empty()) return qx::Ok();
   return SchedulePointerScript(engine, options.pointerScript);
 }

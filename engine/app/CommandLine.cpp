@@ -24,7 +24,9 @@ Result<T> ParseNumber(const std::string& flag, const std::string& text, T minimu
 
 const char* UsageText() {
   return "usage: qx [--headless] [--frames N] [--fixed-fps N] [--seed S] [--lang en|cn] [--data-dir DIR]\n"
-         "          [--window WxH] [--fullscreen] [--screenshot FILE] [--scene NAME] [--pointer-script FILE]";
+         "          [--window WxH] [--fullscreen] [--screenshot FILE] [--scene NAME] [--pointer-script "
+         "FILE]\n"
+         "          [--autoplay] [--autoplay-levels N] [--record-pointer FILE]";
 }
 
 Result<RunOptions> ParseCommandLine(const std::vector<std::string>& arguments) {
@@ -37,10 +39,18 @@ Result<RunOptions> ParseCommandLine(const std::vector<std::string>& arguments) {
     };
     if (flag == "--headless") {
       options.headless = true;
+    } else if (flag == "--autoplay") {
+      options.autoplay = true;
     } else if (flag == "--fullscreen") {
       options.fullscreen = true;
     } else if (flag == "--help" || flag == "-h") {
       options.help = true;
+    } else if (flag == "--autoplay-levels") {
+      auto value = next();
+      if (!value) return MakeError(value.error());
+      auto number = ParseNumber<int>(flag, value.value(), 0, 1000000);
+      if (!number) return MakeError(number.error());
+      options.autoplayLevels = number.value();
     } else if (flag == "--frames" || flag == "--fixed-fps" || flag == "--seed") {
       auto value = next();
       if (!value) return MakeError(value.error());
@@ -51,21 +61,26 @@ Result<RunOptions> ParseCommandLine(const std::vector<std::string>& arguments) {
       } else {
         auto number = ParseNumber<int>(flag, value.value(), 1, flag == "--frames" ? 100000000 : 1000);
         if (!number) return MakeError(number.error());
-        if (flag == "--frames") options.frames = number.value();
-        else options.fixedFps = number.value();
+        if (flag == "--frames")
+          options.frames = number.value();
+        else
+          options.fixedFps = number.value();
       }
     } else if (flag == "--lang") {
       auto value = next();
       if (!value) return MakeError(value.error());
-      if (value.value() != "en" && value.value() != "cn") return MakeError("--lang: \"" + value.value() + "\" is not en or cn");
+      if (value.value() != "en" && value.value() != "cn")
+        return MakeError("--lang: \"" + value.value() + "\" is not en or cn");
       options.language = value.value();
-    } else if (flag == "--data-dir" || flag == "--screenshot" || flag == "--pointer-script") {
+    } else if (flag == "--data-dir" || flag == "--screenshot" || flag == "--pointer-script" ||
+               flag == "--record-pointer") {
       auto value = next();
       if (!value) return MakeError(value.error());
       if (value.value().empty()) return MakeError(flag + " needs a path");
-      std::string& path = flag == "--data-dir"     ? options.dataDir
-                          : flag == "--screenshot" ? options.screenshot
-                                                   : options.pointerScript;
+      std::string& path = flag == "--data-dir"         ? options.dataDir
+                          : flag == "--screenshot"     ? options.screenshot
+                          : flag == "--record-pointer" ? options.recordPointer
+                                                       : options.pointerScript;
       path = value.value();
     } else if (flag == "--scene") {
       auto value = next();

@@ -24,6 +24,11 @@ struct RunOptions {
   std::string scene;  // the scene to open instead of the project's first one ("RenderTest")
   // A pointer script (engine/input/PointerScript.h) played into the input system, for automation.
   std::string pointerScript;
+  // The game plays itself through the pointer (a test driver); it stops after autoplayLevels levels
+  // when that is given, and writes its presses as a pointer script to recordPointer when that is given.
+  bool autoplay = false;
+  std::optional<int> autoplayLevels;
+  std::string recordPointer;
   bool help = false;
 };
 

@@ -71,6 +71,7 @@ class Component {
 
   Object* object_ = nullptr;
   HandleId handle_;
+  size_t sceneIndex_ = 0;  // its place in the scene's component list
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;

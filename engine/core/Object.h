@@ -95,6 +95,7 @@ class Object {
   Scene* scene_;
   int id_;
   HandleId handle_;
+  size_t sceneIndex_ = 0;  // its place in the scene's object list
   std::string name_;
   std::string tag_ = "Untagged";
   int layer_ = 0;

@@ -1,7 +1,6 @@
 #include "engine/core/Scene.h"
 
 #include <algorithm>
-#include <unordered_set>
 
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -32,6 +31,7 @@ void Scene::SetCurrent(Scene* scene) { currentScene = scene; }
 Object& Scene::CreateObject(std::string name, Transform* parent) {
   auto owned = std::unique_ptr<Object>(new Object(*this, nextObjectId_++, std::move(name)));
   Object& object = *owned;
+  object.sceneIndex_ = objects_.size();
   objects_.push_back(std::move(owned));
   if (parent) {
     object.transform_->parent_ = parent;
@@ -76,15 +76,12 @@ void Scene::DiscardUnbuilt(Object& root) {
   std::vector<Object*> subtree;
   CollectSubtree(root, subtree);
   for (Object* object : subtree) {
-    for (auto& component : object->components_) {
-      std::replace(components_.begin(), components_.end(), component.get(), static_cast<Component*>(nullptr));
-      hasNullComponents_ = true;
-    }
+    for (auto& component : object->components_) Unregister(component.get());
   }
   root.transform_->DetachFromParent();
   roots_.erase(std::remove(roots_.begin(), roots_.end(), &root), roots_.end());
-  const std::unordered_set<Object*> doomed(subtree.begin(), subtree.end());
-  std::erase_if(objects_, [&](const std::unique_ptr<Object>& o) { return doomed.count(o.get()) > 0; });
+  for (Object* object : subtree) FreeObject(*object);
+  CloseUpLists();
 }
 
 void Scene::CollectSubtree(Object& object, std::vector<Object*>& out) {
@@ -98,7 +95,39 @@ void Scene::OnParentChanged(Object& object, bool wasRoot) {
   if (!wasRoot && isRoot) roots_.push_back(&object);
 }
 
-void Scene::Register(Component* component) { components_.push_back(component); }
+void Scene::Register(Component* component) {
+  component->sceneIndex_ = components_.size();
+  components_.push_back(component);
+}
+
+void Scene::Unregister(Component* component) {
+  const size_t index = component->sceneIndex_;
+  if (index < components_.size() && components_[index] == component) {
+    components_[index] = nullptr;
+    hasNullComponents_ = true;
+  }
+}
+
+void Scene::FreeObject(Object& object) {
+  const size_t index = object.sceneIndex_;
+  assert(index < objects_.size() && objects_[index].get() == &object && "the object is in its scene's list");
+  hasNullObjects_ = true;
+  objects_[index].reset();
+}
+
+void Scene::CloseUpLists() {
+  // One pass for all that left, where erasing each one would walk the whole list every time.
+  if (hasNullComponents_) {
+    std::erase(components_, static_cast<Component*>(nullptr));
+    for (size_t i = 0; i < components_.size(); ++i) components_[i]->sceneIndex_ = i;
+    hasNullComponents_ = false;
+  }
+  if (hasNullObjects_) {
+    std::erase(objects_, nullptr);
+    for (size_t i = 0; i < objects_.size(); ++i) objects_[i]->sceneIndex_ = i;
+    hasNullObjects_ = false;
+  }
+}
 
 void Scene::MarkDestroying(Object& object) {
   object.destroying_ = true;
@@ -165,16 +194,12 @@ void Scene::DestroyNow(Object& object) {
   std::vector<Object*> subtree;
   CollectSubtree(object, subtree);
   for (Object* doomedObject : subtree) {
-    for (auto& component : doomedObject->components_) {
-      std::replace(components_.begin(), components_.end(), component.get(), static_cast<Component*>(nullptr));
-    }
+    for (auto& component : doomedObject->components_) Unregister(component.get());
   }
-  hasNullComponents_ = true;
   const bool wasRoot = object.transform_->parent() == nullptr;
   object.transform_->DetachFromParent();
   if (wasRoot) roots_.erase(std::remove(roots_.begin(), roots_.end(), &object), roots_.end());
-  const std::unordered_set<Object*> doomed(subtree.begin(), subtree.end());
-  std::erase_if(objects_, [&](const std::unique_ptr<Object>& o) { return doomed.count(o.get()) > 0; });
+  for (Object* doomedObject : subtree) FreeObject(*doomedObject);
 }
 
 void Scene::FlushDestroyed() {
@@ -195,8 +220,7 @@ void Scene::FlushDestroyed() {
         component->destroyed_ = true;
         component->OnDestroy();
       }
-      std::replace(components_.begin(), components_.end(), component, static_cast<Component*>(nullptr));
-      hasNullComponents_ = true;
+      Unregister(component);
       std::erase_if(owner.components_, [&](const std::unique_ptr<Component>& c) { return c.get() == component; });
     }
     std::vector<HandleId> objects;
@@ -208,10 +232,7 @@ void Scene::FlushDestroyed() {
       Log::Warning("destroy handlers kept queueing more destruction; the rest waits for the next frame");
     }
   }
-  if (hasNullComponents_) {
-    std::erase(components_, static_cast<Component*>(nullptr));
-    hasNullComponents_ = false;
-  }
+  CloseUpLists();
 }
 
 void Scene::DontDestroyOnLoad(Object* object) {
@@ -246,7 +267,8 @@ void Scene::DestroyAll() {
 
 Object* Scene::FindWithTag(std::string_view tag) const {
   for (const auto& object : objects_) {
-    if (object->activeInHierarchy_ && !object->destroying_ && object->tag_ == tag) return object.get();
+    if (object && object->activeInHierarchy_ && !object->destroying_ && object->tag_ == tag)
+      return object.get();
   }
   return nullptr;
 }
@@ -254,7 +276,9 @@ Object* Scene::FindWithTag(std::string_view tag) const {
 std::vector<Object*> Scene::FindObjectsWithTag(std::string_view tag) const {
   std::vector<Object*> found;
   for (const auto& object : objects_) {
-    if (object->activeInHierarchy_ && !object->destroying_ && object->tag_ == tag) found.push_back(object.get());
+    if (object && object->activeInHierarchy_ && !object->destroying_ && object->tag_ == tag) {
+      found.push_back(object.get());
+    }
   }
   return found;
 }
@@ -271,7 +295,9 @@ Object* Scene::Find(std::string_view nameOrPath) const {
     return nullptr;
   }
   for (const auto& object : objects_) {
-    if (object->activeInHierarchy_ && !object->destroying_ && object->name_ == nameOrPath) return object.get();
+    if (object && object->activeInHierarchy_ && !object->destroying_ && object->name_ == nameOrPath) {
+      return object.get();
+    }
   }
   return nullptr;
 }

@@ -70,7 +70,7 @@ class Scene {
   template <class T>
   std::vector<T*> FindObjectsOfType() const;
 
-  // Components in creation order; entries of destroyed components are null until the next flush.
+  // Components in creation order; entries of destroyed components are null until the end of the flush.
   const std::vector<Component*>& components() const { return components_; }
 
   // Frame steps the engine drives, in the order it calls them.
@@ -91,6 +91,10 @@ class Scene {
   friend class Transform;
 
   void Register(Component* component);
+  // Clears the entries of a destroyed component or object; the lists close up at the end of the flush.
+  void Unregister(Component* component);
+  void FreeObject(Object& object);
+  void CloseUpLists();
   void MarkDestroying(Object& object);
   void DestroyNow(Object& object);
   void OnParentChanged(Object& object, bool wasRoot);
@@ -113,6 +117,7 @@ class Scene {
   std::vector<HandleId> componentDestroyQueue_;
   std::vector<TimedDestroy> timedDestroys_;
   bool hasNullComponents_ = false;
+  bool hasNullObjects_ = false;
 };
 
 // Shorthands on the current scene, as game code uses them.

@@ -79,4 +79,6 @@ int PhysicsWorld::bodyCount() const { return impl_->bodiesInWorld(); }
 
 int PhysicsWorld::staticOrTriggerCount() const { return impl_->ownObjectsInWorld(); }
 
+size_t PhysicsWorld::restingPairCount() const { return impl_->restingPairs(); }
+
 }  // namespace qx

@@ -7,6 +7,7 @@
 // may create, move, deactivate and destroy bodies. An object being destroyed gets no events and leaves
 // the world at the next step.
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -49,6 +50,8 @@ class PhysicsWorld final : public EngineSystem {
   // Objects in the Bullet world: bodies, and colliders with their own object (static ones, triggers).
   int bodyCount() const;
   int staticOrTriggerCount() const;
+  // Touching pairs whose sides both sleep: set aside, they cost nothing per step.
+  size_t restingPairCount() const;
 
   detail::WorldImpl& impl() { return *impl_; }
 

@@ -15,7 +15,6 @@ extern char** environ;
 namespace qx {
 namespace {
 
-
 // Characters a browser launcher or a shell could read as something other than part of one address.
 bool IsUnsafeCharacter(char c) {
   const auto byte = static_cast<unsigned char>(c);

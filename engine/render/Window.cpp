@@ -1,6 +1,7 @@
 #include "engine/render/Window.h"
 
 #include <algorithm>
+#include <deque>
 #include <optional>
 
 #include <SDL.h>
@@ -34,12 +35,18 @@ SDL_Window* CreateSdlWindow(const WindowOptions& options, int samples) {
 
 }  // namespace
 
+namespace {
+constexpr size_t kMaxFramesInFlight = 2;
+}  // namespace
+
 struct Window::Impl {
   SDL_Window* window = nullptr;
   SDL_GLContext context = nullptr;
   uint64_t contextId = 0;
   bool vsync = false;
   WindowLifecycle lifecycle;
+  // One fence per presented frame still being drawn, oldest first.
+  std::deque<GLsync> framesInFlight;
 
   void UpdateScreenSize() const {
     int width = 0;
@@ -49,6 +56,7 @@ struct Window::Impl {
   }
 
   ~Impl() {
+    for (GLsync fence : framesInFlight) glDeleteSync(fence);
     if (context) {
       // GL objects die with the context; caches must not hand out their names afterwards.
       detail::ForgetAllGpuTextures();
@@ -159,7 +167,21 @@ void Window::PumpEvents(Engine& engine) {
   }
 }
 
-void Window::Present() { SDL_GL_SwapWindow(impl_->window); }
+void Window::Present() {
+  SDL_GL_SwapWindow(impl_->window);
+  // A swap need not hand the frame to the driver (the offscreen driver's pbuffer swap does nothing), and
+  // a software renderer then keeps every frame's commands and buffers queued: memory grows by the
+  // frame. Each frame is flushed, and at most kMaxFramesInFlight are drawn ahead of the oldest.
+  impl_->framesInFlight.push_back(glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0));
+  glFlush();
+  while (impl_->framesInFlight.size() > kMaxFramesInFlight) {
+    GLsync oldest = impl_->framesInFlight.front();
+    impl_->framesInFlight.pop_front();
+    constexpr GLuint64 kOneSecond = 1000000000ull;
+    glClientWaitSync(oldest, GL_SYNC_FLUSH_COMMANDS_BIT, kOneSecond);
+    glDeleteSync(oldest);
+  }
+}
 
 RgbaImage Window::ReadPixels() const {
   RgbaImage image;

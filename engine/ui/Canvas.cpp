@@ -28,7 +28,17 @@ void LayOutTree(Object& object) {
   for (Transform* child : object.transform().children()) LayOutTree(child->object());
 }
 
+// Every canvas alive, in creation order (the order in which equal sorting orders draw).
+std::vector<Canvas*>& LiveCanvases() {
+  static std::vector<Canvas*> canvases;
+  return canvases;
+}
+
 }  // namespace
+
+Canvas::Canvas() { LiveCanvases().push_back(this); }
+
+Canvas::~Canvas() { std::erase(LiveCanvases(), this); }
 
 void Canvas::Awake() { RectTransform::Of(object()); }
 
@@ -75,9 +85,10 @@ void Canvas::UpdateLayout(const glm::vec2& screenPixels) {
 
 std::vector<Canvas*> Canvas::RootCanvasesInDrawOrder(const Scene& scene) {
   std::vector<Canvas*> roots;
-  for (Component* component : scene.components()) {
-    auto* canvas = dynamic_cast<Canvas*>(component);
-    if (canvas && canvas->IsActiveAndEnabled() && canvas->isRootCanvas()) roots.push_back(canvas);
+  for (Canvas* canvas : LiveCanvases()) {
+    if (canvas->IsActiveAndEnabled() && &canvas->object().scene() == &scene && canvas->isRootCanvas()) {
+      roots.push_back(canvas);
+    }
   }
   std::stable_sort(roots.begin(), roots.end(),
                    [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });

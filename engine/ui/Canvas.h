@@ -18,6 +18,9 @@ class Scene;
 
 class Canvas : public Component {
  public:
+  Canvas();
+  ~Canvas() override;
+
   int sortingOrder = 0;
 
   // Screen pixels per canvas unit, as of the last layout.
@@ -31,7 +34,8 @@ class Canvas : public Component {
   // and layout groups, parents before children. Only for root canvases.
   void UpdateLayout(const glm::vec2& screenPixels);
 
-  // The active, enabled root canvases of the scene, back to front.
+  // The active, enabled root canvases of the scene, back to front. Read from the list of live canvases,
+  // which their creation and destruction keep, not from a walk over every component of the scene.
   static std::vector<Canvas*> RootCanvasesInDrawOrder(const Scene& scene);
   // The canvas an object belongs to (the root canvas above it); null when none.
   static Canvas* Of(const Object& object);

@@ -27,7 +27,6 @@
 #include "game/core/SecondaryAnalytics.h"
 #include "game/ui/GradeTexts.h"
 #include "game/ui/GuideManager.h"
-#include "game/ui/GuideProgress.h"
 #include "game/ui/PanelTexts.h"
 
 namespace qx {
@@ -61,6 +60,8 @@ QX_REGISTER_COMPONENT(GameUI) {
       .Field("ImgSuperFireDisable", &GameUI::ImgSuperFireDisable)
       .Field("subLevelsImages", &GameUI::subLevelsImages)
       .Field("TextDiamond", &GameUI::TextDiamond)
+      .Field("scoreLoseText", &GameUI::scoreLoseText)
+      .Field("levelNoLoseText", &GameUI::levelNoLoseText)
       .Field("TextDiamondAdditional", &GameUI::TextDiamondAdditional)
       .Field("SpinWheelPanel", &GameUI::SpinWheelPanel)
       .Field("PanelTrialSuperCannon", &GameUI::PanelTrialSuperCannon)
@@ -133,7 +134,8 @@ void GameUI::Awake() {
   ShowDiamondCount();
   AwakeMenus();
 
-  EventMessenger::AddListener(GameConst::EventShowLoading, Delegate<void(bool)>(this, &GameUI::OnShowLoading));
+  EventMessenger::AddListener(GameConst::EventShowLoading,
+                              Delegate<void(bool)>(this, &GameUI::OnShowLoading));
   EventMessenger::AddListener(GameConst::EventSpinRewardDiamond,
                               Delegate<void(int)>(this, &GameUI::OnSpinRewardDiamond));
   listening_ = true;
@@ -153,7 +155,8 @@ void GameUI::OnDestroy() {
 
 void GameUI::StopListening() {
   if (!listening_) return;
-  EventMessenger::RemoveListener(GameConst::EventShowLoading, Delegate<void(bool)>(this, &GameUI::OnShowLoading));
+  EventMessenger::RemoveListener(GameConst::EventShowLoading,
+                                 Delegate<void(bool)>(this, &GameUI::OnShowLoading));
   EventMessenger::RemoveListener(GameConst::EventSpinRewardDiamond,
                                  Delegate<void(int)>(this, &GameUI::OnSpinRewardDiamond));
   listening_ = false;
@@ -334,10 +337,13 @@ void GameUI::LoadSceneBG() {
 void GameUI::RefreshHudForSubLevel() {
   if (AdditionalSuperFireId.empty()) ShowSuperFireReady(IsSuperFireState);
   isFireHeld = false;
+  SetText(levelNoLoseText, GameConst::TextLevel() + " " + std::to_string(currentLevel));
   ShowScore(BigLevelScore, BestScore);
 }
 
-void GameUI::ShowTrialCannonButton() { ShowObject(BtnTrialCannon, TrialCannonShown && TrialCannonSubLevel <= 0); }
+void GameUI::ShowTrialCannonButton() {
+  ShowObject(BtnTrialCannon, TrialCannonShown && TrialCannonSubLevel <= 0);
+}
 
 void GameUI::HideTrialCannonButton() { ShowObject(BtnTrialCannon, false); }
 
@@ -362,7 +368,9 @@ void GameUI::HideGrade() { ShowObject(GradeParent, false); }
 
 void GameUI::MarkSubLevelDone(int) {}
 
-void GameUI::ShowScore(int, int) {}
+void GameUI::ShowScore(int bigLevelScore, int) {
+  SetText(scoreLoseText, GameConst::TextScore() + std::to_string(bigLevelScore));
+}
 
 void GameUI::AdvanceTrial() {}
 
@@ -390,6 +398,8 @@ void GameUI::ShowLostPanel(bool continueOffered) {
   ShowObject(BtnContinue, continueOffered);
   ShowObject(BtnRetry, !continueOffered);
   ShowObject(loseTimerText, false);
+  // The countdown's badge would stand above the panel with no number in it.
+  ShowObject(timerPanel, false);
   ShowObject(hudPanel, false);
 }
 
@@ -422,6 +432,7 @@ void GameUI::LoadPlayerData() {
 }
 
 void GameUI::SetPlayerData() {
+  // Right after clear all data nothing of this scene may write the old data back.
   if (savesSuspended) return;
   PlayerDataStore::SaveCurrent(*this);
 }

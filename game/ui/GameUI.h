@@ -89,6 +89,8 @@ class GameUI : public Component,
   Ref<Object> ImgSuperFireDisable;
   std::vector<Ref<Image>> subLevelsImages;  // one per sub-level, by sub-level number
   Ref<Text> TextDiamond;
+  Ref<Text> scoreLoseText;          // the level's points on the lost panel
+  Ref<Text> levelNoLoseText;        // the level on the lost panel
   Ref<Text> TextDiamondAdditional;  // the amount of a diamond reward being counted
   // Panels of other screens, opened through PanelHooks.h.
   Ref<Object> SpinWheelPanel;

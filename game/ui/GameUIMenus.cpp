@@ -91,7 +91,8 @@ void GameUIMenus::StartMenus() {
   Show(BtnCollection, static_cast<bool>(CollectionPanel));
   Show(BtnSetting, static_cast<bool>(SettingPanel));
   if (Text* caption = TextPlay.Get()) caption->text = GameConst::TextStart();
-  if (Text* level = levelNoText.Get()) level->text = GameConst::TextLevel() + "  " + std::to_string(Self().currentLevel);
+  if (Text* level = levelNoText.Get())
+    level->text = GameConst::TextLevel() + "  " + std::to_string(Self().currentLevel);
 }
 
 void GameUIMenus::DestroyMenus() {
@@ -191,7 +192,8 @@ void GameUIMenus::CheckCollectionRewards() {
   // The owned list and the granted row are kept at once; diamonds are credited by the prize handler.
   Self().SetPlayerData();
   if (reward->Type == RewardType::Diamond) {
-    EventMessenger::Broadcast<glm::vec3>(GameConst::EventSpawnUIDiamonds, Self().object().transform().position());
+    EventMessenger::Broadcast<glm::vec3>(GameConst::EventSpawnUIDiamonds,
+                                         Self().object().transform().position());
     EventMessenger::Broadcast<int>(GameConst::EventSpinRewardDiamond, reward->Quantity);
   }
   EventMessenger::Broadcast<RewardData>(GameConst::EventShowCollectionReward, *reward);
@@ -207,17 +209,16 @@ void GameUIMenus::OnClickMuchDiamond(int rate) {
   // reaches nothing.
   Ref<GameUI> self(&Self());
   auto hideLoading = [] { EventMessenger::Broadcast<bool>(GameConst::EventShowLoading, false); };
-  GameUtils::ShowRewardedVideo(
-      RewardedCallback([self, rate](std::optional<AdPlacement>) {
-        if (GameUI* ui = self.Get()) ui->OnMultiplyRewardVideoRewarded(rate);
-      }),
-      ClosedCallback([self, hideLoading] {
-        if (self) hideLoading();
-      }),
-      FailedCallback([self, hideLoading](std::optional<AdError>) {
-        if (self) hideLoading();
-      }),
-      GameConst::AdVideoDoubleDiamond, level, CurrentPrefabName());
+  GameUtils::ShowRewardedVideo(RewardedCallback([self, rate](std::optional<AdPlacement>) {
+                                 if (GameUI* ui = self.Get()) ui->OnMultiplyRewardVideoRewarded(rate);
+                               }),
+                               ClosedCallback([self, hideLoading] {
+                                 if (self) hideLoading();
+                               }),
+                               FailedCallback([self, hideLoading](std::optional<AdError>) {
+                                 if (self) hideLoading();
+                               }),
+                               GameConst::AdVideoDoubleDiamond, level, CurrentPrefabName());
 }
 
 void GameUIMenus::OnMultiplyRewardVideoRewarded(int rate) {
@@ -228,9 +229,9 @@ void GameUIMenus::OnMultiplyRewardVideoRewarded(int rate) {
   if (ui.state != GameState::LevelUp || multiplied_ == ui.currentLevel) return;
   multiplied_ = ui.currentLevel;
   ui.AlreadyRewardVideo = true;
-  GameUtils::LogEvent(GameConst::StatDoubleDiamondSucceed, {"Rate", std::to_string(rate), "level",
-                                                            std::to_string(ui.currentLevel), "prefabName",
-                                                            CurrentPrefabName()});
+  GameUtils::LogEvent(GameConst::StatDoubleDiamondSucceed,
+                      {"Rate", std::to_string(rate), "level", std::to_string(ui.currentLevel), "prefabName",
+                       CurrentPrefabName()});
   Show(ui.treasure, false);
   const int bonus = ui.LevelReward * std::max(0, rate - 1);
   ui.CreditDiamonds(bonus);
@@ -246,6 +247,5 @@ Routine GameUIMenus::MultiplyRewardRoutine(int bonus) {
   co_await Wait(0.5f);
   Self().NextLevel();
 }
-
 
 }  // namespace qx

@@ -1,6 +1,6 @@
 #pragma once
 // The main UI controller's menus and offers: the main-menu buttons and their red dots, the shops'
-// panels, the win panel's multiplied reward, the diamond prizes and the collection rewards, and the
+// panels, the win panel's multiplied reward and the collection rewards, the diamond clips, and the
 // tutorial's attachment to the controller. GameUI derives from this, so the scene binds these fields
 // on GameUI and the screens call GameUI::Instance->OnClickShopUI().
 //

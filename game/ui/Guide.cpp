@@ -28,7 +28,8 @@ glm::vec2 WorldToCanvasPos(Canvas& canvas, const glm::vec3& world) {
 }
 
 bool Approximately(float a, float b) {
-  const float scale = std::max(1e-6f * std::max(std::abs(a), std::abs(b)), std::numeric_limits<float>::epsilon() * 8);
+  const float scale =
+      std::max(1e-6f * std::max(std::abs(a), std::abs(b)), std::numeric_limits<float>::epsilon() * 8);
   return std::abs(a - b) < scale;
 }
 
@@ -57,15 +58,16 @@ void Guide::Measure() {
   maskMaterial->SetVector("_Center", glm::vec4(center, 0.0f, 0.0f));
   const auto canvasCorners = canvas->rectTransform().GetWorldCorners();
   std::array<glm::vec2, 4> canvasPoints{};
-  for (size_t i = 0; i < canvasCorners.size(); ++i) canvasPoints[i] = WorldToCanvasPos(*canvas, canvasCorners[i]);
+  for (size_t i = 0; i < canvasCorners.size(); ++i)
+    canvasPoints[i] = WorldToCanvasPos(*canvas, canvasCorners[i]);
   currentRadius = SpotlightOpeningRadius(currentRadius, center, canvasPoints);
   maskMaterial->SetFloat("_Silder", currentRadius);
 }
 
 void Guide::Update() {
   if (!maskMaterial) return;
-  const float radius =
-      SmoothDamp(currentRadius, targetRadius, radiusVelocity, kSmoothTime, static_cast<float>(Time::deltaTime()));
+  const float radius = SmoothDamp(currentRadius, targetRadius, radiusVelocity, kSmoothTime,
+                                  static_cast<float>(Time::deltaTime()));
   if (Approximately(radius, currentRadius)) return;
   currentRadius = radius;
   maskMaterial->SetFloat("_Silder", currentRadius);

@@ -53,7 +53,8 @@ void GuideManager::RaiseTrigger(GuideTrigger trigger) {
       step.GuideState = GuideStateType::WaitFinished;
       for (int next : step.StaticData.NextIds) {
         // An id the map does not hold names no step; operator[] would add one.
-        if (auto named = steps_->find(next); named != steps_->end()) named->second.GuideState = GuideStateType::Finished;
+        if (auto named = steps_->find(next); named != steps_->end())
+          named->second.GuideState = GuideStateType::Finished;
       }
       FinishGuide(step);
     }

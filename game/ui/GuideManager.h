@@ -40,7 +40,9 @@ class GuideManager {
   // The catalogue rows looked up by step id; the game's GuideSteps unless a test gives its own.
   void SetCatalogue(const std::vector<GuideStaticData>* rows) { catalogue_ = rows; }
   // Runs the callback at the end of the current frame; the start-up component hosts it in the game.
-  void SetEndOfFrameRunner(std::function<void(std::function<void()>)> runner) { endOfFrame_ = std::move(runner); }
+  void SetEndOfFrameRunner(std::function<void(std::function<void()>)> runner) {
+    endOfFrame_ = std::move(runner);
+  }
 
   // Advances every step that waits for this trigger, in the map's order.
   void RaiseTrigger(GuideTrigger trigger);

@@ -11,7 +11,8 @@ namespace {
 
 // The first enabled component of the bound object that takes this kind of notification.
 template <class Handler>
-void Forward(const Ref<Object>& bound, PointerEventData& eventData, void (Handler::*method)(PointerEventData&)) {
+void Forward(const Ref<Object>& bound, PointerEventData& eventData,
+             void (Handler::*method)(PointerEventData&)) {
   Object* target = bound.Get();
   if (!target || !target->activeInHierarchy()) return;
   for (const auto& component : target->components()) {
@@ -24,8 +25,12 @@ void Forward(const Ref<Object>& bound, PointerEventData& eventData, void (Handle
 
 }  // namespace
 
-void PassEvent::OnPointerClick(PointerEventData& e) { Forward(boundObject, e, &IPointerClickHandler::OnPointerClick); }
-void PassEvent::OnPointerDown(PointerEventData& e) { Forward(boundObject, e, &IPointerDownHandler::OnPointerDown); }
+void PassEvent::OnPointerClick(PointerEventData& e) {
+  Forward(boundObject, e, &IPointerClickHandler::OnPointerClick);
+}
+void PassEvent::OnPointerDown(PointerEventData& e) {
+  Forward(boundObject, e, &IPointerDownHandler::OnPointerDown);
+}
 void PassEvent::OnPointerUp(PointerEventData& e) { Forward(boundObject, e, &IPointerUpHandler::OnPointerUp); }
 void PassEvent::OnBeginDrag(PointerEventData& e) { Forward(boundObject, e, &IBeginDragHandler::OnBeginDrag); }
 void PassEvent::OnDrag(PointerEventData& e) { Forward(boundObject, e, &IDragHandler::OnDrag); }

@@ -8,7 +8,8 @@ float SpotlightTargetRadius(const glm::vec2& bottomLeft, const glm::vec2& topRig
   return glm::distance(bottomLeft, topRight) / 2.0f;
 }
 
-float SpotlightOpeningRadius(float current, const glm::vec2& center, const std::array<glm::vec2, 4>& canvasCorners) {
+float SpotlightOpeningRadius(float current, const glm::vec2& center,
+                             const std::array<glm::vec2, 4>& canvasCorners) {
   float radius = current;
   for (const glm::vec2& corner : canvasCorners) radius = std::max(radius, glm::distance(corner, center));
   return radius;

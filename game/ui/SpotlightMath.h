@@ -13,6 +13,7 @@ float SpotlightTargetRadius(const glm::vec2& bottomLeft, const glm::vec2& topRig
 
 // The opening radius: at least `current`, and far enough from `center` to reach every corner of the
 // canvas, so the first frame leaves the whole screen uncovered.
-float SpotlightOpeningRadius(float current, const glm::vec2& center, const std::array<glm::vec2, 4>& canvasCorners);
+float SpotlightOpeningRadius(float current, const glm::vec2& center,
+                             const std::array<glm::vec2, 4>& canvasCorners);
 
 }  // namespace qx

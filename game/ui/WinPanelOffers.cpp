@@ -21,7 +21,8 @@ bool ShouldAskForRating(const PlayerData& data) {
          !data.IsNewRateShown;
 }
 
-std::optional<RewardData> TakeCollectionReward(PlayerData& data, const std::vector<CollectionData>& collections) {
+std::optional<RewardData> TakeCollectionReward(PlayerData& data,
+                                               const std::vector<CollectionData>& collections) {
   for (const CollectionData& collection : collections) {
     const auto collected = std::count_if(collection.ItemIds.begin(), collection.ItemIds.end(),
                                          [&](const std::string& item) { return IsCollected(data, item); });
@@ -40,12 +41,14 @@ std::optional<RewardData> TakeCollectionReward(PlayerData& data, const std::vect
   return std::nullopt;
 }
 
-bool TakeSuperTrialOffer(const PlayerData& data, int trialCannonSubLevel, const std::function<float()>& draw) {
+bool TakeSuperTrialOffer(const PlayerData& data, int trialCannonSubLevel,
+                         const std::function<float()>& draw) {
   ++GameConfig::TrialOfferCounter;
   if (GameConfig::TrialOfferCounter <= GameConfig::TrialOfferMinWins || trialCannonSubLevel > 0) return false;
   const bool drawn = draw() <= GameConfig::TrialOfferChance;
-  const bool ownsAll = std::all_of(GameConfig::SuperTrialCannonIds.begin(), GameConfig::SuperTrialCannonIds.end(),
-                                   [&](const std::string& id) { return Contains(data.UnlockedAvatarIds, id); });
+  const bool ownsAll =
+      std::all_of(GameConfig::SuperTrialCannonIds.begin(), GameConfig::SuperTrialCannonIds.end(),
+                  [&](const std::string& id) { return Contains(data.UnlockedAvatarIds, id); });
   if (!drawn || ownsAll) return false;
   GameConfig::TrialOfferCounter = 0;
   return true;

@@ -19,7 +19,8 @@ bool ShouldAskForRating(const PlayerData& data);
 // Grants at most one collection reward, the first reachable and not yet granted, in catalogue order.
 // A Cannon reward joins the owned cannons (once); the caller pays out a Diamond reward through the
 // prize event. The reward's row is recorded as granted.
-std::optional<RewardData> TakeCollectionReward(PlayerData& data, const std::vector<CollectionData>& collections);
+std::optional<RewardData> TakeCollectionReward(PlayerData& data,
+                                               const std::vector<CollectionData>& collections);
 
 // Counts a completed level toward the super-cannon trial offer and draws it (draw() gives a number in
 // [0, 1]). True when the offer is to be shown; the counter then starts over, and a failed draw keeps it.

@@ -1,5 +1,5 @@
 #pragma once
-// Runs the real qx program under SDL's offscreen video driver, for the tests that look at its pictures.
+// Runs the real qx program, under SDL's offscreen video driver for the tests that look at its pictures.
 
 #include <string>
 
@@ -17,5 +17,7 @@ struct QxRun {
 
 // `arguments` go to qx as they stand; its output is kept in `folder`.
 QxRun RunQxOffscreen(const TempFolder& folder, const std::string& arguments);
+// The same with no window at all (add --headless to the arguments).
+QxRun RunQx(const TempFolder& folder, const std::string& arguments);
 
 }  // namespace qx::test

@@ -188,6 +188,7 @@ def controller_fields():
         "loseTimerText": root + "TimerPanel/loseTimerText", "losePanel": root + "LosePanel",
         "BtnContinue": root + "LosePanel/Card/BtnContinue", "BtnRetry": root + "LosePanel/Card/BtnRetry",
         "WinPanel": root + "WinPanel", "backPanel": root + "BackPanel", "LoadingMask": root + "LoadingMask",
+        "scoreLoseText": root + "LosePanel/Card/scoreLoseText", "levelNoLoseText": root + "LosePanel/Card/levelNoLoseText",
         "loseTimer": 5, "countdownWait": 2, "gradeShowTime": 1, "winWait": 2,
     }
 

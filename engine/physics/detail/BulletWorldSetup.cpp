@@ -1,6 +1,59 @@
 #include "engine/physics/detail/BulletWorldSetup.h"
 
 namespace qx::detail {
+namespace {
+constexpr int kLeavingMark = 0x1ea5e;
+}  // namespace
+
+void RecordingDispatcher::RecordRefreshed() { setNearCallback(&RecordingDispatcher::NearCallback); }
+
+void RecordingDispatcher::NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
+                                       const btDispatcherInfo& info) {
+  // The same test Bullet's own callback makes first: pairs with no awake side are skipped.
+  const auto* a = static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
+  const auto* b = static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+  if (!dispatcher.needsCollision(a, b)) return;
+  btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
+  if (!pair.m_algorithm) return;
+  auto& self = static_cast<RecordingDispatcher&>(dispatcher);
+  self.scratch_.resize(0);
+  pair.m_algorithm->getAllContactManifolds(self.scratch_);
+  for (int i = 0; i < self.scratch_.size(); ++i) self.refreshed.push_back(self.scratch_[i]);
+}
+
+void EngineDynamicsWorld::RemoveObjects(const std::vector<btCollisionObject*>& objects) {
+  if (objects.empty()) return;
+  // Leaving objects are marked in a user field the engine leaves free, so that telling them apart costs
+  // no lookup per pair.
+  for (btCollisionObject* object : objects) object->setUserIndex2(kLeavingMark);
+  struct PairsOfLeaving : btOverlapCallback {
+    static bool Leaves(const btBroadphaseProxy* proxy) {
+      return static_cast<const btCollisionObject*>(proxy->m_clientObject)->getUserIndex2() == kLeavingMark;
+    }
+    bool processOverlap(btBroadphasePair& pair) override {
+      return Leaves(pair.m_pProxy0) || Leaves(pair.m_pProxy1);
+    }
+  } pairsOfLeaving;
+  // Frees the pairs (and their manifolds) of every leaving object in one walk.
+  btOverlappingPairCache* pairs = getBroadphase()->getOverlappingPairCache();
+  pairs->processAllOverlappingPairs(&pairsOfLeaving, getDispatcher());
+
+  for (int i = m_nonStaticRigidBodies.size() - 1; i >= 0; --i) {
+    if (m_nonStaticRigidBodies[i]->getUserIndex2() == kLeavingMark) {
+      m_nonStaticRigidBodies.swap(i, m_nonStaticRigidBodies.size() - 1);
+      m_nonStaticRigidBodies.pop_back();
+    }
+  }
+  // With no pairs left to them, the broadphase need not walk the pair cache for each one.
+  auto& broadphase = static_cast<btDbvtBroadphase&>(*getBroadphase());
+  btNullPairCache none;
+  broadphase.m_paircache = &none;
+  for (btCollisionObject* object : objects) {
+    btCollisionWorld::removeCollisionObject(object);
+    object->setUserIndex2(-1);
+  }
+  broadphase.m_paircache = pairs;
+}
 
 BulletWorldSetup::BulletWorldSetup() {
   // Bullet keeps the delay in a global; every world of the run uses the same value.

@@ -2,6 +2,8 @@
 // The Bullet world with the engine's settings, shared by the physics world and its raw twin in the
 // benchmark, so that both step the same simulation.
 
+#include <vector>
+
 #include <btBulletDynamicsCommon.h>
 
 namespace qx::detail {
@@ -13,16 +15,43 @@ inline constexpr float kLinearSleepSpeed = 0.15f;
 inline constexpr float kAngularSleepSpeed = 0.2f;
 inline constexpr float kSleepDelay = 0.5f;
 
+// A dispatcher that can note the manifolds it refreshes in a step: Bullet only refreshes the pairs with
+// an awake side, so the contact events read those and leave the sleeping ones alone.
+class RecordingDispatcher : public btCollisionDispatcher {
+ public:
+  using btCollisionDispatcher::btCollisionDispatcher;
+  void RecordRefreshed();
+  // The manifolds refreshed since the last clear, each once.
+  std::vector<btPersistentManifold*> refreshed;
+
+ private:
+  static void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
+                           const btDispatcherInfo& info);
+  btManifoldArray scratch_;
+};
+
+class EngineDynamicsWorld : public btDiscreteDynamicsWorld {
+ public:
+  using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+  // The contacts Bullet predicted this step for fast bodies, ahead of where they touch.
+  const btAlignedObjectArray<btPersistentManifold*>& predictiveManifolds() const {
+    return m_predictiveManifolds;
+  }
+  // Takes many objects (bodies or not) out at once: one pass over the overlapping pairs and the body
+  // list for all of them, where removeRigidBody walks both once per body.
+  void RemoveObjects(const std::vector<btCollisionObject*>& objects);
+};
+
 struct BulletWorldSetup {
   BulletWorldSetup();
   BulletWorldSetup(const BulletWorldSetup&) = delete;
   BulletWorldSetup& operator=(const BulletWorldSetup&) = delete;
 
   btDefaultCollisionConfiguration configuration;
-  btCollisionDispatcher dispatcher{&configuration};
+  RecordingDispatcher dispatcher{&configuration};
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;
-  btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+  EngineDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
 };
 
 // Friction, sleep speeds and the like of every body.

@@ -34,8 +34,28 @@ RawBulletScene::RawBulletScene() : parts_(std::make_unique<Parts>()) {}
 
 RawBulletScene::~RawBulletScene() = default;
 
-void RawBulletScene::AddBox(const glm::vec3& position, const glm::vec3& size, float mass) {
+int RawBulletScene::AddBox(const glm::vec3& position, const glm::vec3& size, float mass) {
   parts_->Add(std::make_unique<btBoxShape>(ToBt(0.5f * size)), position, mass);
+  return static_cast<int>(parts_->bodies.size()) - 1;
+}
+
+void RawBulletScene::SetScale(int index, const glm::vec3& scale) {
+  btRigidBody& body = *parts_->bodies[static_cast<size_t>(index)];
+  btCollisionShape& shape = *parts_->shapes[static_cast<size_t>(index)];
+  shape.setLocalScaling(ToBt(scale));
+  btVector3 inertia(0, 0, 0);
+  const float mass = body.getMass();
+  if (mass > 0.0f) shape.calculateLocalInertia(mass, inertia);
+  body.setMassProps(mass, inertia);
+  body.updateInertiaTensor();
+  parts_->setup.world.updateSingleAabb(&body);
+  body.activate(true);
+}
+
+void RawBulletScene::RemoveAll() {
+  for (auto& body : parts_->bodies) parts_->setup.world.removeRigidBody(body.get());
+  parts_->bodies.clear();
+  parts_->shapes.clear();
 }
 
 void RawBulletScene::AddSphere(const glm::vec3& position, float radius, float mass, const glm::vec3& velocity,

@@ -146,7 +146,41 @@ BuiltShape BuildShape(const ShapeDesc& desc, const glm::vec3& lossyScale) {
       break;
   }
   if (built) built.offset += desc.center * lossyScale;
+  built.kind = desc.kind;
+  built.builtAt = lossyScale;
+  built.builtOffset = built.offset;
+  built.builtVolume = built.volume;
+  built.builtInnerRadius = built.innerRadius;
   return built;
+}
+
+bool RescaleShape(BuiltShape& shape, const glm::vec3& lossyScale) {
+  if (!shape || !IsFinite(lossyScale)) return false;
+  const glm::vec3 size = glm::abs(lossyScale);
+  if (std::min({size.x, size.y, size.z}) < kMinShapeScale) return false;
+  if (shape.kind != ShapeKind::Box && shape.kind != ShapeKind::Sphere && shape.kind != ShapeKind::Hull)
+    return false;
+  for (int axis = 0; axis < 3; ++axis) {
+    if ((lossyScale[axis] < 0.0f) != (shape.builtAt[axis] < 0.0f)) return false;
+  }
+  glm::vec3 ratio = lossyScale / shape.builtAt;
+  // A sphere stays round: its radius follows the largest axis.
+  if (shape.kind == ShapeKind::Sphere) {
+    const glm::vec3 built = glm::abs(shape.builtAt);
+    ratio = glm::vec3(std::max({size.x, size.y, size.z}) / std::max({built.x, built.y, built.z}));
+  }
+  const float smallest = std::min({ratio.x, ratio.y, ratio.z});
+  shape.simulated->setLocalScaling(ToBt(ratio));
+  shape.exact->setLocalScaling(ToBt(ratio));
+  shape.offset = shape.builtOffset * ratio;
+  shape.volume = shape.builtVolume * ratio.x * ratio.y * ratio.z;
+  shape.innerRadius = shape.builtInnerRadius * smallest;
+  // The margin stays well inside a shape that shrank (a sphere's margin is its radius already).
+  if (shape.kind == ShapeKind::Box) shape.simulated->setMargin(MarginFor(shape.innerRadius));
+  if (shape.kind == ShapeKind::Hull) {
+    shape.simulated->setMargin(std::min(shape.simulated->getMargin(), MarginFor(shape.innerRadius)));
+  }
+  return true;
 }
 
 }  // namespace qx::detail

@@ -24,10 +24,22 @@ struct BuiltShape {
   float volume = 0.0f;
   float innerRadius = 0.0f;  // a sphere this large fits inside, for continuous collision
 
+  // The kind and the figures at the scale the Bullet shapes were made at; a rescale works from these.
+  ShapeKind kind = ShapeKind::None;
+  glm::vec3 builtAt{1.0f};
+  glm::vec3 builtOffset{0.0f};
+  float builtVolume = 0.0f;
+  float builtInnerRadius = 0.0f;
+
   explicit operator bool() const { return simulated != nullptr; }
 };
 
 // Empty when the scale is near zero or not finite, or the shape is degenerate.
 BuiltShape BuildShape(const ShapeDesc& desc, const glm::vec3& lossyScale);
+
+// Gives a built shape a new lossy scale in place (Bullet's local scaling), so that the body keeps its
+// place in the world. False, with the shape unchanged, when it must be built again instead: capsules
+// (their round ends do not scale per axis), a scale that mirrors an axis or switches the shape off.
+bool RescaleShape(BuiltShape& shape, const glm::vec3& lossyScale);
 
 }  // namespace qx::detail

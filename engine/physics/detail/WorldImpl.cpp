@@ -101,23 +101,27 @@ btTransform ShapeWorldPose(const glm::vec3& objectPosition, const glm::quat& obj
 
 WorldImpl::WorldImpl() : filter_(std::make_unique<OverlapFilter>()) {
   setup_.world.getPairCache()->setOverlapFilterCallback(filter_.get());
+  setup_.dispatcher.RecordRefreshed();
 }
 
 WorldImpl::~WorldImpl() {
+  std::vector<btCollisionObject*> inWorld;
   for (auto& record : colliders_) {
     if (record->collider) {
       record->collider->record_ = nullptr;
       record->collider->world_ = nullptr;
     }
-    if (record->inWorld) world().removeCollisionObject(record->object.get());
+    if (record->inWorld) inWorld.push_back(record->object.get());
   }
   for (auto& record : bodies_) {
     if (record->rigidbody) {
       record->rigidbody->record_ = nullptr;
       record->rigidbody->world_ = nullptr;
     }
-    if (record->inWorld) world().removeRigidBody(record->body.get());
+    if (record->inWorld) inWorld.push_back(record->body.get());
   }
+  for (const Leaving& leaving : leaving_) inWorld.push_back(leaving.object);
+  world().RemoveObjects(inWorld);
 }
 
 void WorldImpl::Add(Rigidbody& rigidbody) {
@@ -164,15 +168,37 @@ BodyRecord* WorldImpl::ResolveBody(const Collider& collider) const {
   return rigidbody->record_;
 }
 
-ColliderRecord* WorldImpl::ColliderAt(const btCollisionObject* object, int childIndex) const {
+ColliderRecord* WorldImpl::ColliderAt(const btCollisionObject* object, int childIndex,
+                                      const btVector3& worldPoint) const {
   if (!object) return nullptr;
   if (object->getUserIndex() == kColliderTag) return static_cast<ColliderRecord*>(object->getUserPointer());
   if (object->getUserIndex() != kBodyTag) return nullptr;
   const auto* body = static_cast<const BodyRecord*>(object->getUserPointer());
   if (body->solids.empty()) return nullptr;
   if (!body->compound) return body->solids.front();
+  if (childIndex < 0) {
+    float nearest = 0.0f;
+    for (int i = 0; i < body->compound->getNumChildShapes(); ++i) {
+      btVector3 low, high;
+      body->compound->getChildShape(i)->getAabb(
+          object->getWorldTransform() * body->compound->getChildTransform(i), low, high);
+      const btVector3 outside = (low - worldPoint).absolute() + (worldPoint - high).absolute() - (high - low);
+      const float distance = outside.length2();
+      if (childIndex < 0 || distance < nearest) {
+        childIndex = i;
+        nearest = distance;
+      }
+    }
+  }
   if (childIndex < 0 || childIndex >= static_cast<int>(body->solids.size())) return nullptr;
   return body->solids[static_cast<size_t>(childIndex)];
+}
+
+bool WorldImpl::RestsInWorld(const Collider& collider) const {
+  const ColliderRecord* record = collider.record_;
+  if (!record || !record->collider || !record->wanted || record->builtTrigger) return false;
+  if (record->body) return record->body->inWorld && !record->body->liveInStep;
+  return record->inWorld && !record->object->isActive();
 }
 
 void WorldImpl::WakeRegion(btVector3 low, btVector3 high) {
@@ -204,14 +230,16 @@ void WorldImpl::Sync() {
   for (auto& collider : colliders_) SyncColliderShape(*collider);
   for (auto& body : bodies_) SyncBody(*body);
   for (auto& collider : colliders_) SyncOwnObject(*collider);
+  FlushLeaving();
   FreeLeftRecords();
   carriedSilently_ = false;
 }
 
 void WorldImpl::SyncColliderShape(ColliderRecord& record) {
   if (!record.collider) {
+    contacts_.LookAgain(record.order);
     if (record.body) record.body->shapeStale = true;
-    record.body = nullptr;
+    AttachTo(record, nullptr);
     record.wanted = false;
     return;
   }
@@ -225,15 +253,23 @@ void WorldImpl::SyncColliderShape(ColliderRecord& record) {
     if (body != record.body) {
       if (record.body) record.body->shapeStale = true;
       if (body) body->shapeStale = true;
-      record.body = body;
+      AttachTo(record, body);
       record.objectStale = true;
     }
     if (record.moved) record.scale = transform.lossyScale();
   }
 
   const bool trigger = collider.isTrigger();
-  if (!record.hasBuiltShape || collider.shapeVersion() != record.builtShapeVersion ||
-      trigger != record.builtTrigger || !SameScale(record.scale, record.builtScale)) {
+  const bool sameShape = record.hasBuiltShape && collider.shapeVersion() == record.builtShapeVersion &&
+                         trigger == record.builtTrigger;
+  // Shrinking pieces and swallowed blocks change scale every step: their shapes scale in place.
+  if (sameShape && !SameScale(record.scale, record.builtScale) && record.wanted &&
+      RescaleShape(record.shape, record.scale)) {
+    record.builtScale = record.scale;
+    record.rescaled = true;
+    if (record.body && !record.builtTrigger) record.body->solidRescaled = true;
+  }
+  if (!sameShape || !SameScale(record.scale, record.builtScale)) {
     if (!IsFinite(record.scale)) {
       Log::Warning(std::string("physics: \"") + NameOf(collider) +
                    "\" has a scale that is not a number; its collider is off");
@@ -278,11 +314,15 @@ void WorldImpl::SyncBody(BodyRecord& record) {
   const Rigidbody& rigidbody = *record.rigidbody;
   const BodyKind kind = rigidbody.isKinematic() ? BodyKind::Kinematic : BodyKind::Dynamic;
   const int layer = rigidbody.object().layer();
+  const bool refit = record.solidRescaled;
+  record.solidRescaled = false;
+  if (refit && record.compound) record.shapeStale = true;
   if (!record.body || record.shapeStale || kind != record.kind || layer != record.builtLayer ||
       layers_.version() != record.builtMatrixVersion || record.wanted != record.inWorld) {
     RebuildBody(record);
     return;
   }
+  if (refit) RefitBody(record);
   if (rigidbody.settingsVersion_ != record.builtSettings) ApplySettings(record);
   const Transform& transform = rigidbody.transform();
   const bool carried = carriedSilently_ && kind == BodyKind::Kinematic && transform.parent() &&
@@ -298,6 +338,7 @@ void WorldImpl::RebuildBody(BodyRecord& record) {
     world().removeRigidBody(record.body.get());
     record.inWorld = false;
   }
+  for (const ColliderRecord* solid : record.solids) contacts_.LookAgain(solid->order);
   const Rigidbody& rigidbody = *record.rigidbody;
   const Transform& transform = rigidbody.transform();
   glm::vec3 position(0.0f);
@@ -306,11 +347,12 @@ void WorldImpl::RebuildBody(BodyRecord& record) {
   const btTransform toObject = ToBt(position, rotation).inverse();
 
   std::vector<ColliderRecord*> solids;
-  for (auto& collider : colliders_) {
-    if (collider->collider && collider->body == &record && collider->wanted && !collider->builtTrigger) {
-      solids.push_back(collider.get());
-    }
+  for (ColliderRecord* collider : record.attached) {
+    if (collider->collider && collider->wanted && !collider->builtTrigger) solids.push_back(collider);
   }
+  // In creation order, as the compound's children have always been.
+  std::sort(solids.begin(), solids.end(),
+            [](const ColliderRecord* a, const ColliderRecord* b) { return a->order < b->order; });
   for (ColliderRecord* solid : solids) {
     glm::vec3 solidPosition;
     glm::quat solidRotation;
@@ -412,21 +454,79 @@ void WorldImpl::RebuildBody(BodyRecord& record) {
   if (hadBounds) WakeRegion(oldLow, oldHigh);
 }
 
+void WorldImpl::RefitBody(BodyRecord& record) {
+  ColliderRecord& solid = *record.solids.front();
+  solid.rescaled = false;
+  btRigidBody& body = *record.body;
+  btVector3 oldLow, oldHigh;
+  body.getAabb(oldLow, oldHigh);
+  glm::vec3 position;
+  glm::quat rotation;
+  if (ReadPose(record.rigidbody->transform(), position, rotation)) {
+    glm::vec3 solidPosition;
+    glm::quat solidRotation;
+    ReadPose(solid.collider->transform(), solidPosition, solidRotation);
+    solid.inBodyObject =
+        ToBt(position, rotation).inverse() * ShapeWorldPose(solidPosition, solidRotation, solid.shape.offset);
+    // The body frame moves with the shape's centre; where the object is stays put.
+    const btTransform objectPose = body.getWorldTransform() * record.bodyFromObject.inverse();
+    record.bodyFromObject = solid.inBodyObject;
+    body.setWorldTransform(objectPose * record.bodyFromObject);
+    body.setInterpolationWorldTransform(body.getWorldTransform());
+  }
+  btVector3 unitInertia;
+  solid.shape.simulated->calculateLocalInertia(1.0f, unitInertia);
+  record.unitInertia = SafeInertia(unitInertia);
+  record.innerRadius = solid.shape.innerRadius;
+  ApplyMass(record);
+  ForgetContacts(body);
+  world().updateSingleAabb(&body);
+  if (record.kind == BodyKind::Dynamic) body.activate(true);
+  // What rested on a shrinking body would otherwise sleep on in the air.
+  WakeRegion(oldLow, oldHigh);
+}
+
+void WorldImpl::ForgetContacts(btCollisionObject& object) {
+  btBroadphaseProxy* proxy = object.getBroadphaseHandle();
+  if (!proxy) return;
+  // The pairs of the object are those of the neighbours its bounds in the broadphase reach.
+  struct Neighbours : btBroadphaseAabbCallback {
+    btBroadphaseProxy* self;
+    btOverlappingPairCache* pairs;
+    btManifoldArray manifolds;
+    bool process(const btBroadphaseProxy* other) override {
+      if (other == self) return true;
+      btBroadphasePair* pair = pairs->findPair(self, const_cast<btBroadphaseProxy*>(other));
+      if (!pair || !pair->m_algorithm) return true;
+      manifolds.resize(0);
+      pair->m_algorithm->getAllContactManifolds(manifolds);
+      for (int i = 0; i < manifolds.size(); ++i) manifolds[i]->clearManifold();
+      return true;
+    }
+  } neighbours;
+  neighbours.self = proxy;
+  neighbours.pairs = world().getPairCache();
+  world().getBroadphase()->aabbTest(proxy->m_aabbMin, proxy->m_aabbMax, neighbours);
+}
+
+void WorldImpl::AttachTo(ColliderRecord& collider, BodyRecord* body) {
+  if (collider.body) std::erase(collider.body->attached, &collider);
+  collider.body = body;
+  if (body) body->attached.push_back(&collider);
+}
+
 void WorldImpl::ApplySettings(BodyRecord& record) {
   const Rigidbody& rigidbody = *record.rigidbody;
   btRigidBody& body = *record.body;
   const bool dynamic = record.kind == BodyKind::Dynamic;
-  const float mass = rigidbody.mass();
   if (dynamic) {
-    body.setMassProps(mass, record.unitInertia * mass);
     body.setCollisionFlags(body.getCollisionFlags() & ~btCollisionObject::CF_KINEMATIC_OBJECT);
   } else {
-    body.setMassProps(0.0f, btVector3(0, 0, 0));
     // Bullet marks a massless body static; a kinematic one must stay in its list of moving bodies.
     body.setCollisionFlags((body.getCollisionFlags() & ~btCollisionObject::CF_STATIC_OBJECT) |
                            btCollisionObject::CF_KINEMATIC_OBJECT);
   }
-  body.updateInertiaTensor();
+  ApplyMass(record);
   if (dynamic && rigidbody.useGravity()) {
     body.setFlags(body.getFlags() & ~BT_DISABLE_WORLD_GRAVITY);
     body.setGravity(world().getGravity());
@@ -435,9 +535,22 @@ void WorldImpl::ApplySettings(BodyRecord& record) {
     body.setGravity(btVector3(0, 0, 0));
   }
   body.setDamping(DampingFor(rigidbody.drag()), DampingFor(rigidbody.angularDrag()));
+  record.builtSettings = rigidbody.settingsVersion_;
+}
+
+void WorldImpl::ApplyMass(BodyRecord& record) {
+  const Rigidbody& rigidbody = *record.rigidbody;
+  btRigidBody& body = *record.body;
+  const bool dynamic = record.kind == BodyKind::Dynamic;
+  const float mass = rigidbody.mass();
+  if (dynamic) {
+    body.setMassProps(mass, record.unitInertia * mass);
+  } else {
+    body.setMassProps(0.0f, btVector3(0, 0, 0));
+  }
+  body.updateInertiaTensor();
   const bool continuous = dynamic && rigidbody.collisionDetectionMode() != CollisionDetectionMode::Discrete;
   SetContinuous(body, continuous ? record.innerRadius : 0.0f);
-  record.builtSettings = rigidbody.settingsVersion_;
 }
 
 void WorldImpl::TeleportBody(BodyRecord& record) {
@@ -446,6 +559,8 @@ void WorldImpl::TeleportBody(BodyRecord& record) {
   glm::vec3 position;
   glm::quat rotation;
   if (!ReadPose(transform, position, rotation)) return;
+  // A new scale counts as a move of the transform; a pose that stayed where the body is needs nothing.
+  if (position == record.setPosition && rotation == record.setRotation) return;
   btRigidBody& body = *record.body;
   btVector3 oldLow, oldHigh;
   body.getAabb(oldLow, oldHigh);
@@ -464,16 +579,28 @@ void WorldImpl::TeleportBody(BodyRecord& record) {
 
 void WorldImpl::RemoveBody(BodyRecord& record) {
   if (!record.inWorld) return;
-  btVector3 low, high;
-  record.body->getAabb(low, high);
-  world().removeRigidBody(record.body.get());
+  Leaving leaving{record.body.get(), {}, {}, true};
+  record.body->getAabb(leaving.low, leaving.high);
+  leaving_.push_back(leaving);
   record.inWorld = false;
-  WakeRegion(low, high);
+  for (const ColliderRecord* solid : record.solids) contacts_.LookAgain(solid->order);
+}
+
+void WorldImpl::FlushLeaving() {
+  if (leaving_.empty()) return;
+  leavingObjects_.clear();
+  for (const Leaving& leaving : leaving_) leavingObjects_.push_back(leaving.object);
+  world().RemoveObjects(leavingObjects_);
+  // Woken only now, so that nothing that leaves too is woken.
+  for (const Leaving& leaving : leaving_) {
+    if (leaving.wakes) WakeRegion(leaving.low, leaving.high);
+  }
+  leaving_.clear();
 }
 
 void WorldImpl::SyncOwnObject(ColliderRecord& record) {
   if (!record.collider || !record.OwnsObject()) {
-    RemoveOwnObject(record);
+    RemoveOwnObject(record, true);
     return;
   }
   const int layer = record.collider->object().layer();
@@ -485,13 +612,16 @@ void WorldImpl::SyncOwnObject(ColliderRecord& record) {
   const Transform& transform = record.collider->transform();
   // A trigger on a moving body follows it; its transform is moved silently by the write-back.
   const bool onMovingBody = record.body && record.body->kind == BodyKind::Dynamic;
-  if (!record.moved && !onMovingBody && !(carriedSilently_ && transform.parent())) return;
+  const bool rescaled = record.rescaled;
+  record.rescaled = false;
+  if (!record.moved && !onMovingBody && !(carriedSilently_ && transform.parent()) && !rescaled) return;
   glm::vec3 position;
   glm::quat rotation;
   if (!ReadPose(transform, position, rotation)) return;
-  if (!record.moved && position == record.setPosition && rotation == record.setRotation) return;
+  if (!record.moved && !rescaled && position == record.setPosition && rotation == record.setRotation) return;
   btVector3 oldLow, oldHigh;
   record.object->getCollisionShape()->getAabb(record.object->getWorldTransform(), oldLow, oldHigh);
+  if (rescaled) ForgetContacts(*record.object);
   record.object->setWorldTransform(ShapeWorldPose(position, rotation, record.shape.offset));
   record.setPosition = position;
   record.setRotation = rotation;
@@ -539,24 +669,27 @@ void WorldImpl::RebuildOwnObject(ColliderRecord& record) {
   }
 }
 
-void WorldImpl::RemoveOwnObject(ColliderRecord& record) {
+void WorldImpl::RemoveOwnObject(ColliderRecord& record, bool deferred) {
   if (!record.inWorld) return;
-  btVector3 low, high;
-  record.object->getCollisionShape()->getAabb(record.object->getWorldTransform(), low, high);
-  world().removeCollisionObject(record.object.get());
+  Leaving leaving{record.object.get(), {}, {}, !record.builtTrigger};
+  record.object->getCollisionShape()->getAabb(record.object->getWorldTransform(), leaving.low, leaving.high);
   record.inWorld = false;
-  if (!record.builtTrigger) WakeRegion(low, high);
+  contacts_.LookAgain(record.order);
+  if (deferred) {
+    leaving_.push_back(leaving);
+    return;
+  }
+  world().removeCollisionObject(record.object.get());
+  if (leaving.wakes) WakeRegion(leaving.low, leaving.high);
 }
 
 void WorldImpl::FreeLeftRecords() {
   std::erase_if(bodies_, [&](const std::unique_ptr<BodyRecord>& body) {
     if (body->rigidbody) return false;
-    for (auto& collider : colliders_) {
-      if (collider->body == body.get()) {
-        collider->body = nullptr;
-        collider->objectStale = true;
-        collider->attachGeneration = 0;
-      }
+    for (ColliderRecord* collider : body->attached) {
+      collider->body = nullptr;
+      collider->objectStale = true;
+      collider->attachGeneration = 0;
     }
     return true;
   });

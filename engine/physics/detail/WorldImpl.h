@@ -53,7 +53,8 @@ struct ColliderRecord {
   glm::vec3 builtScale{0.0f};
   bool builtTrigger = false;
   bool hasBuiltShape = false;
-  bool wanted = false;  // enabled, on an active object, with a shape
+  bool rescaled = false;  // its shape was rescaled in place since the last sync of its body or object
+  bool wanted = false;    // enabled, on an active object, with a shape
 
   // Static solids and every trigger are objects of their own in the world.
   std::unique_ptr<btCollisionObject> object;
@@ -77,6 +78,8 @@ struct BodyRecord {
   std::unique_ptr<btCompoundShape> compound;
   btSphereShape placeholder{0.05f};     // the shape of a body with no solid collider; it touches nothing
   std::vector<ColliderRecord*> solids;  // by child index of the compound; one entry for a lone shape
+  std::vector<ColliderRecord*> attached;                    // every collider record that moves with it
+  bool solidRescaled = false;                               // a solid's shape was rescaled in place
   btTransform bodyFromObject = btTransform::getIdentity();  // the body frame in its object's frame
   btVector3 unitInertia{1.0f, 1.0f, 1.0f};                  // per kilogram
   float innerRadius = 0.0f;
@@ -91,6 +94,7 @@ struct BodyRecord {
   glm::vec3 setPosition{0.0f};
   glm::quat setRotation{1.0f, 0.0f, 0.0f, 0.0f};
   glm::vec3 stepVelocity{0.0f};  // linear velocity as the step began, for the contact reports
+  bool liveInStep = false;       // awake as the step began, so Bullet refreshed its contacts
 };
 
 class WorldImpl {
@@ -114,14 +118,20 @@ class WorldImpl {
                                         float maxDistance, uint32_t layerMask, bool includeStartOverlaps);
 
   LayerCollisionMatrix& layers() { return layers_; }
-  btDiscreteDynamicsWorld& world() { return setup_.world; }
+  EngineDynamicsWorld& world() { return setup_.world; }
 
-  // The collider behind a contact: the object, and the child index Bullet gives for compounds.
-  ColliderRecord* ColliderAt(const btCollisionObject* object, int childIndex) const;
+  // The collider behind a contact: the object, and the child index Bullet gives for compounds (or, for
+  // a point that names none, the child nearest to it).
+  ColliderRecord* ColliderAt(const btCollisionObject* object, int childIndex,
+                             const btVector3& worldPoint) const;
+  // A solid collider in the world whose contacts were not refreshed in the last step.
+  bool RestsInWorld(const Collider& collider) const;
   // Wakes the dynamic bodies whose bounds reach into the box.
   void WakeRegion(btVector3 low, btVector3 high);
 
   int bodiesInWorld() const;
+  // Touching pairs whose sides both sleep, set aside until one of them changes.
+  size_t restingPairs() const { return contacts_.restingPairCount(); }
   int ownObjectsInWorld() const;
 
  private:
@@ -131,12 +141,21 @@ class WorldImpl {
   void SyncColliderShape(ColliderRecord& record);
   void SyncBody(BodyRecord& record);
   void RebuildBody(BodyRecord& record);
+  // A lone solid rescaled in place: mass properties, pose and bounds follow without leaving the world.
+  void RefitBody(BodyRecord& record);
+  void AttachTo(ColliderRecord& collider, BodyRecord* body);
+  // Drops the contact points Bullet keeps for the object: they are fixed to its old surface.
+  void ForgetContacts(btCollisionObject& object);
   void ApplySettings(BodyRecord& record);
+  // Mass, inertia and the continuous-collision sphere, which follow the shape.
+  void ApplyMass(BodyRecord& record);
   void TeleportBody(BodyRecord& record);
+  // Bodies and objects that leave are taken out of Bullet together, by FlushLeaving.
   void RemoveBody(BodyRecord& record);
+  void FlushLeaving();
   void SyncOwnObject(ColliderRecord& record);
   void RebuildOwnObject(ColliderRecord& record);
-  void RemoveOwnObject(ColliderRecord& record);
+  void RemoveOwnObject(ColliderRecord& record, bool deferred = false);
   void FreeLeftRecords();
   void ApplyPendingForces();
   void WriteBack();
@@ -150,6 +169,14 @@ class WorldImpl {
   LayerCollisionMatrix layers_;
   std::vector<std::unique_ptr<BodyRecord>> bodies_;
   std::vector<std::unique_ptr<ColliderRecord>> colliders_;
+  struct Leaving {
+    btCollisionObject* object;
+    btVector3 low;
+    btVector3 high;
+    bool wakes;  // a solid: what rested on it wakes
+  };
+  std::vector<Leaving> leaving_;
+  std::vector<btCollisionObject*> leavingObjects_;
   std::vector<BuiltShape> retiredShapes_;
   std::vector<std::unique_ptr<btCompoundShape>> retiredCompounds_;
   uint64_t attachGeneration_ = 1;

@@ -14,16 +14,18 @@ namespace qx::detail {
 void WorldImpl::Step(float seconds) {
   Sync();
   ApplyPendingForces();
+  setup_.dispatcher.refreshed.clear();
   setup_.world.stepSimulation(seconds, 0, seconds);
   // Bullet leaves the bounds where the step began; a query needs them where it ended.
   boundsLag_ = true;
   WriteBack();
-  contacts_.Collect(*this, setup_.dispatcher);
+  contacts_.Collect(*this, setup_.dispatcher.refreshed, setup_.world.predictiveManifolds());
   contacts_.Dispatch();
 }
 
 void WorldImpl::ApplyPendingForces() {
   for (auto& record : bodies_) {
+    record->liveInStep = false;
     if (!record->rigidbody || !record->inWorld) continue;
     Rigidbody& rigidbody = *record->rigidbody;
     btRigidBody& body = *record->body;
@@ -36,6 +38,10 @@ void WorldImpl::ApplyPendingForces() {
     }
     record->stepVelocity =
         record->kind == BodyKind::Dynamic ? ToGlm(body.getLinearVelocity()) : glm::vec3(0.0f);
+    record->liveInStep = body.isActive();
+    if (record->liveInStep) {
+      for (const ColliderRecord* solid : record->solids) contacts_.LookAgain(solid->order);
+    }
   }
 }
 

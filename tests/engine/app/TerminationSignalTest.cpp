@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "engine/app/HeadlessRunner.h"
+#include "engine/platform/SettingsStore.h"
 #include "tests/engine/core/CallRecorder.h"
 #include "tests/support/EngineFixture.h"
 
@@ -51,10 +52,18 @@ TEST_F(TerminationSignalTest, AQuitWithoutFocusSendsNoSecondFocusLoss) {
   EXPECT_THAT(Journal(), ElementsAre("Game.Quit"));
 }
 
-// The real program: SIGTERM in the middle of a long headless run ends it with status 0, as a close would.
-TEST(QxTerminationTest, SigtermEndsAHeadlessRunCleanly) {
+// The real program: SIGTERM in the middle of a long headless run ends it with status 0, as a close would,
+// and the game's quit saves the player's data.
+TEST(QxTerminationTest, SigtermEndsAHeadlessRunCleanlyAndSaves) {
   TempFolder folder;
   const std::filesystem::path store = folder / "settings.db";
+  {
+    auto earlier = SettingsStore::Open(store);
+    ASSERT_TRUE(earlier);
+    (*earlier)->SetInt("CurrentLevel", 3);
+    (*earlier)->SetInt("DiamondCount", 777);
+    ASSERT_TRUE((*earlier)->Save());
+  }
   pid_t child = fork();
   ASSERT_GE(child, 0);
   if (child == 0) {
@@ -65,7 +74,8 @@ TEST(QxTerminationTest, SigtermEndsAHeadlessRunCleanly) {
   }
   // Running once the store exists; then give it a few frames.
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-  while (!std::filesystem::exists(store) && std::chrono::steady_clock::now() < deadline) {
+  // The run has started once its store is open, which leaves a write-ahead log beside the file.
+  while (!std::filesystem::exists(store.string() + "-wal") && std::chrono::steady_clock::now() < deadline) {
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
   std::this_thread::sleep_for(std::chrono::milliseconds(300));
@@ -74,6 +84,11 @@ TEST(QxTerminationTest, SigtermEndsAHeadlessRunCleanly) {
   waitpid(child, &status, 0);
   ASSERT_TRUE(WIFEXITED(status)) << "qx died of the signal instead of quitting";
   EXPECT_EQ(WEXITSTATUS(status), 0);
+  auto saved = SettingsStore::Open(store);
+  ASSERT_TRUE(saved);
+  EXPECT_TRUE((*saved)->HasKey("PPKey_GuideInfoDic")) << "the player data was saved at the quit";
+  EXPECT_EQ((*saved)->GetInt("DiamondCount"), 777);
+  EXPECT_EQ((*saved)->GetInt("CurrentLevel"), 3);
 }
 
 }  // namespace

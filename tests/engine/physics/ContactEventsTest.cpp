@@ -1,3 +1,4 @@
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -82,6 +83,55 @@ TEST_F(ContactEventsTest, RestingStackSendsNoStayOnceAsleep) {
   StepFrames(5);
   EXPECT_THAT(journal, IsEmpty());
 }
+
+// A crate asleep on the floor is set aside as resting; what then happens to it decides what the floor
+// hears: waking is no new contact, leaving is an exit, and a destroyed crate leaves nothing behind.
+struct RestingCase {
+  const char* name;
+  std::function<void(Object& crate, Scene& scene)> act;
+  std::vector<std::string> floorHears;
+};
+
+class RestingPairTest : public ContactEventsTest, public ::testing::WithParamInterface<RestingCase> {};
+
+TEST_P(RestingPairTest, SleepingPairsAreLookedAtAgainWhenASideChanges) {
+  Object& floor = MakeBox("Floor", {0, -0.5f, 0}, {10, 1, 10});
+  Object& crate = MakeBox("Crate", {0, 0.5f, 0});
+  Rigidbody& body = AddBody(crate, 1.0f, true);
+  Record(floor);
+  ASSERT_TRUE(StepUntil([&] { return body.IsSleeping(); }));
+  StepFrames(2);
+  EXPECT_EQ(world().restingPairCount(), 1u);
+  journal.clear();
+  GetParam().act(crate, scene());
+  StepFrames(1);
+  EXPECT_EQ(journal, GetParam().floorHears);
+  // Nothing is left over: at most the one pair, resting again.
+  StepFrames(60);
+  EXPECT_LE(world().restingPairCount(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, RestingPairTest,
+    ::testing::Values(RestingCase{"Woken",
+                                  [](Object& crate, Scene&) {
+                                    crate.GetComponent<Rigidbody>()->SetVelocity({0.5f, 0, 0});
+                                  },
+                                  {"Floor.CollisionStay(Crate)"}},
+                      RestingCase{"Deactivated",
+                                  [](Object& crate, Scene&) { crate.SetActive(false); },
+                                  {"Floor.CollisionExit(Crate)"}},
+                      RestingCase{
+                          "ColliderDisabled",
+                          [](Object& crate, Scene&) { crate.GetComponent<BoxCollider>()->SetEnabled(false); },
+                          {"Floor.CollisionExit(Crate)"}},
+                      RestingCase{"Destroyed",
+                                  [](Object& crate, Scene& scene) {
+                                    scene.Destroy(&crate);
+                                    scene.FlushDestroyed();
+                                  },
+                                  {}}),
+    [](const ::testing::TestParamInfo<RestingCase>& param) { return std::string(param.param.name); });
 
 TEST_F(ContactEventsTest, EveryActiveComponentOfBothObjectsHearsIt) {
   Object& block = MakeBox("Block", {0, 0, 0});

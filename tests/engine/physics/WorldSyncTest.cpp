@@ -109,6 +109,45 @@ TEST_F(WorldSyncTest, ScaledBodyRestsOnItsScaledShape) {
   EXPECT_NEAR(crate.transform().position().y, 1.0f, 0.02f);
 }
 
+// Shrinking pieces rescale their shapes in place every step; the body must keep resting on its new size,
+// with bounds and mass that follow.
+struct ShrinkCase {
+  const char* name;
+  const char* mesh;
+  float restHeightAtFullSize;  // of the centre above the floor
+};
+
+class ShrinkTest : public WorldSyncTest, public ::testing::WithParamInterface<ShrinkCase> {};
+
+TEST_P(ShrinkTest, ShrinkingBodySettlesOnItsShrunkShape) {
+  Floor();
+  Object& piece = scene().CreateObject("Piece");
+  piece.transform().SetPosition({0, GetParam().restHeightAtFullSize, 0});
+  piece.AddComponent<MeshCollider>()->SetMesh(GetParam().mesh);
+  Rigidbody& body = AddBody(piece, 0.1f, true);
+  StepFrames(5);
+  for (int step = 1; step <= 40; ++step) {
+    piece.transform().SetLocalScale(glm::vec3(1.0f - 0.015f * static_cast<float>(step)));
+    StepFrames(1);
+  }
+  ASSERT_TRUE(StepUntil([&] { return body.IsSleeping(); }));
+  EXPECT_NEAR(piece.transform().position().y, 0.4f * GetParam().restHeightAtFullSize, 0.03f);
+  EXPECT_NEAR(piece.transform().position().x, 0.0f, 0.05f);
+  // Its bounds are those of the shrunk shape: nothing where the full-size one reached.
+  const glm::vec3 centre = piece.transform().position();
+  EXPECT_THAT(Physics::OverlapSphere(centre + glm::vec3(0, 0.6f * GetParam().restHeightAtFullSize, 0), 0.01f),
+              IsEmpty());
+  EXPECT_THAT(Physics::OverlapSphere(centre, 0.01f), SizeIs(1));
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, ShrinkTest,
+                         ::testing::Values(ShrinkCase{"Box", "Cube", 0.5f},
+                                           ShrinkCase{"Sphere", "Sphere", 0.5f},
+                                           ShrinkCase{"Hull", "Cylinder", 0.5f}),
+                         [](const ::testing::TestParamInfo<ShrinkCase>& param) {
+                           return std::string(param.param.name);
+                         });
+
 TEST_F(WorldSyncTest, DisabledColliderLeavesTheWorld) {
   Object& block = MakeBox("Block", {0, 0, 0});
   StepFrames(1);

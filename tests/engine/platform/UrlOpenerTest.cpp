@@ -36,9 +36,10 @@ INSTANTIATE_TEST_SUITE_P(
                       AddressCase{"https://play.google.com/store/apps/details?id=com.melvar.qx", true},
                       AddressCase{"http://www.melvar.com/", true}, AddressCase{"http://", false},
                       AddressCase{"HTTPS://www.melvar.com/", false},
-                      AddressCase{"ftp://www.melvar.com/", false}, AddressCase{"file:///etc/passwd", false}, AddressCase{"https://", false},
-                      AddressCase{"https:///path", false}, AddressCase{"https://user@evil.example/", false},
-                      AddressCase{"https://-rf/", false}, AddressCase{"https://a.example/x y", false},
+                      AddressCase{"ftp://www.melvar.com/", false}, AddressCase{"file:///etc/passwd", false},
+                      AddressCase{"https://", false}, AddressCase{"https:///path", false},
+                      AddressCase{"https://user@evil.example/", false}, AddressCase{"https://-rf/", false},
+                      AddressCase{"https://a.example/x y", false},
                       AddressCase{"https://a.example/\n--flag", false},
                       AddressCase{"https://a.example/$(id)`", false},
                       AddressCase{"https://a.example/\"", false}, AddressCase{"javascript:alert(1)", false},
@@ -57,7 +58,8 @@ TEST(UrlOpenerTest, OpensExactlyTheAllowedAddresses) {
 }
 
 TEST(UrlOpenerTest, UncheckedEntriesAreLeftOutOfTheAllowList) {
-  UrlOpener opener({"http://plain.example/", "https://ok.example/", "file:///etc/passwd", "", "https://a b/"});
+  UrlOpener opener(
+      {"http://plain.example/", "https://ok.example/", "file:///etc/passwd", "", "https://a b/"});
   EXPECT_THAT(opener.allowed(), ElementsAre("http://plain.example/", "https://ok.example/"));
   EXPECT_FALSE(opener.Open("file:///etc/passwd").ok());
   EXPECT_FALSE(opener.Open("").ok());

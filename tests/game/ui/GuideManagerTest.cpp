@@ -10,12 +10,9 @@
 #include "engine/anim/SmoothDamp.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
-#include "engine/platform/SettingsStore.h"
 #include "engine/routine/Routine.h"
 #include "game/core/GameConfig.h"
 #include "game/core/GameConst.h"
-#include "tests/support/TempFolder.h"
-#include "game/ui/GuideProgress.h"
 #include "game/ui/SpotlightMath.h"
 
 namespace qx::test {
@@ -23,6 +20,15 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
+
+// The steps of a first start: those without a prerequisite are Active.
+GuideInfoMap NewGuideProgress(const std::vector<GuideStaticData>& catalogue) {
+  GuideInfoMap steps;
+  for (const GuideStaticData& row : catalogue) {
+    steps[row.Id] = {row.Id, row.Order <= 0 ? GuideStateType::Active : GuideStateType::Deactive, row};
+  }
+  return steps;
+}
 
 class FakeDisplay : public GuideDisplay {
  public:
@@ -45,7 +51,8 @@ class GuideManagerTest : public ::testing::Test {
  protected:
   void SetUp() override {
     guide().SetCatalogue(&catalogue_);
-    guide().SetEndOfFrameRunner([this](std::function<void()> callback) { endOfFrame_.push_back(std::move(callback)); });
+    guide().SetEndOfFrameRunner(
+        [this](std::function<void()> callback) { endOfFrame_.push_back(std::move(callback)); });
     guide().guideTargets[GuideTarget::PlayCtrlPanel] = Ref<Object>(&scene_.CreateObject("PlayCtrlPanel"));
     steps_ = NewGuideProgress(catalogue_);
     guide().Attach(&steps_, &display_);
@@ -90,9 +97,13 @@ TEST_F(GuideManagerTest, TheFirstStepShowsOnLevelOneAndEndsWithTheFirstTouchOfTh
 }
 
 TEST_F(GuideManagerTest, AnAtOnceStepMadeActiveByAFinishStartsAtTheEndOfTheFrame) {
-  catalogue_.push_back({.Id = 102, .Order = 101, .StartTrigger = GuideTrigger::AtOnce,
-                        .FinishTrigger = GuideTrigger::EnterFire, .TemplatePath = "UIPrefab/Guide/GuideStep2",
-                        .Target = GuideTarget::None, .NextIds = {102}});
+  catalogue_.push_back({.Id = 102,
+                        .Order = 101,
+                        .StartTrigger = GuideTrigger::AtOnce,
+                        .FinishTrigger = GuideTrigger::EnterFire,
+                        .TemplatePath = "UIPrefab/Guide/GuideStep2",
+                        .Target = GuideTarget::None,
+                        .NextIds = {102}});
   steps_ = NewGuideProgress(catalogue_);
   EXPECT_EQ(State(102), GuideStateType::Deactive);
   guide().RaiseTrigger(GuideTrigger::StartPlayLevelOne);
@@ -181,41 +192,6 @@ TEST(SmoothDampTest, ALongStepLandsNextToTheTargetWithoutPassingIt) {
   EXPECT_LT(landed, 1.0f);
   float still = 0.0f;
   EXPECT_EQ(SmoothDamp(100.0f, 0.0f, still, 0.3f, 0.0f), 100.0f) << "no time, no change";
-}
-
-class GuideProgressTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    auto opened = SettingsStore::Open(folder_.path() / "settings.sqlite");
-    ASSERT_TRUE(opened) << opened.error();
-    store_ = std::move(opened.value());
-  }
-  TempFolder folder_;
-  std::unique_ptr<SettingsStore> store_;
-};
-
-TEST_F(GuideProgressTest, OnlyTheIdAndTheStateAreTakenFromStorage) {
-  GuideInfoMap stored = NewGuideProgress(GameConfig::GuideSteps);
-  stored.at(101).GuideState = GuideStateType::Guiding;
-  stored.at(101).StaticData.TemplatePath = "../../elsewhere";
-  stored[777] = {777, GuideStateType::Finished, {.Id = 777}};
-  StoreGuideProgress(*store_, stored);
-  const GuideInfoMap loaded = LoadGuideProgress(*store_, GameConfig::GuideSteps);
-  ASSERT_EQ(loaded.size(), 1u) << "an id the catalogue does not hold is dropped";
-  EXPECT_EQ(loaded.at(101).StaticData, GameConfig::GuideSteps[0]);
-  EXPECT_EQ(loaded.at(101).GuideState, GuideStateType::Active) << "a step cut off on screen starts over";
-}
-
-TEST_F(GuideProgressTest, AFinishedStepStaysFinishedAndDamagedDataStartsTheTutorialAgain) {
-  GuideInfoMap stored = NewGuideProgress(GameConfig::GuideSteps);
-  stored.at(101).GuideState = GuideStateType::Finished;
-  StoreGuideProgress(*store_, stored);
-  EXPECT_EQ(LoadGuideProgress(*store_, GameConfig::GuideSteps).at(101).GuideState, GuideStateType::Finished);
-  for (const char* damaged : {"{not json", "[1, 2]", R"({"101": {"GuideState": "x"}})"}) {
-    store_->SetString(GameConst::KeyGuideInfoDic, damaged);
-    EXPECT_EQ(LoadGuideProgress(*store_, GameConfig::GuideSteps).at(101).GuideState, GuideStateType::Active)
-        << damaged;
-  }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "engine/anim/Animation.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/platform/PlatformServices.h"
 #include "engine/platform/SettingsStore.h"
@@ -66,6 +67,10 @@ TEST_F(MenusSceneTest, TheMenuShowsOnlyButtonsWhosePanelsExist) {
     EXPECT_FALSE(Active(path.c_str())) << button << " opens no panel yet";
   }
   EXPECT_EQ(scene().Find("ButtonCanvas/MenuPanel/levelNoText")->GetComponent<Text>()->text, "LEVEL  1");
+  Animation* clips = ui().DiamondAnimation.Get();
+  ASSERT_NE(clips, nullptr);
+  EXPECT_NE(clips->GetClip("DiamondUp"), nullptr);
+  EXPECT_NE(clips->GetClip("DiamondScale"), nullptr);
 }
 
 TEST_F(MenusSceneTest, SoundOffPausesAllAudioAndStaysOffAfterARestart) {
@@ -95,6 +100,23 @@ TEST_F(MenusSceneTest, SoundOffPausesAllAudioAndStaysOffAfterARestart) {
   EXPECT_TRUE(Active("ButtonCanvas/MenuPanel")) << "settings open over the menu";
 }
 
+TEST_F(MenusSceneTest, ThePrivacyLinkOpensTheConfiguredAddressAndTheEmptyAgreementNothing) {
+  PlatformServicesSettings settings;
+  settings.allowedUrls = {std::string(GameConst::PrivacyDocUrl)};
+  PlatformServices services(settings);
+  PlatformServices* previous = PlatformServices::Install(&services);
+  auto launcher = std::make_unique<RecordingUrlLauncher>();
+  RecordingUrlLauncher* recorded = launcher.get();
+  services.urls().SetLauncher(std::move(launcher));
+  OpenSettings();
+  Tap(CentreOf("ButtonCanvas/SettingPanel/Card/BtnUA"));
+  EXPECT_TRUE(recorded->launched().empty());
+  Tap(CentreOf("ButtonCanvas/SettingPanel/Card/BtnPP"));
+  EXPECT_EQ(recorded->launched(), std::vector<std::string>{std::string(GameConst::PrivacyDocUrl)});
+  EXPECT_TRUE(Active("ButtonCanvas/SettingPanel")) << "the panel stays";
+  PlatformServices::Install(previous);
+}
+
 TEST_F(MenusSceneTest, ClearAllDataStartsTheGameOverAndTheOldDataNeverComesBack) {
   ui().currentLevel = 7;
   ui().Diamond = 300;
@@ -110,7 +132,8 @@ TEST_F(MenusSceneTest, ClearAllDataStartsTheGameOverAndTheOldDataNeverComesBack)
   EXPECT_EQ(ui().CurrentAvatarId, "Cannon_01");
   EXPECT_TRUE(ui().EnableVoice);
   EXPECT_FALSE(AudioListener::pause());
-  EXPECT_EQ(ui().GuideInfoDic.at(101).GuideState, GuideStateType::Active) << "the tutorial from its first step";
+  EXPECT_EQ(ui().GuideInfoDic.at(101).GuideState, GuideStateType::Active)
+      << "the tutorial from its first step";
   EXPECT_FALSE(store_->HasKey(GameConst::KeyCurrentLevel));
   EXPECT_FALSE(Active("ButtonCanvas/SettingPanel"));
   // A fresh store read finds nothing of the old data either.
@@ -168,6 +191,30 @@ TEST_F(MenusSceneTest, AMultiplyVideoThatIsNotAvailablePaysNothingAndHidesTheLoa
   EXPECT_FALSE(Active("ButtonCanvas/LoadingMask"));
   EXPECT_EQ(ui().state, GameState::LevelUp) << "the win panel and its offers stay";
   PlatformServices::Current().adverts().SetRewardedVideoAvailable(true);
+}
+
+TEST_F(MenusSceneTest, TheMultiplyVideoPaysOnlyWhenItsRewardArrives) {
+  AdvertService& adverts = PlatformServices::Current().adverts();
+  adverts.SetRewardedVideoAvailable(true);
+  adverts.SetCompletionFrames(2);
+  ui().state = GameState::LevelUp;
+  ui().LevelReward = 100;
+  const int before = ui().Diamond;
+
+  adverts.ScriptRewardedVideo(RewardedOutcome::CloseOnly);
+  ui().OnClickMuchDiamond(2);
+  StepFrames(10);
+  EXPECT_EQ(ui().Diamond, before) << "closed without its reward";
+  EXPECT_FALSE(Active("ButtonCanvas/LoadingMask"));
+  EXPECT_EQ(ui().state, GameState::LevelUp);
+
+  adverts.ScriptRewardedVideo(RewardedOutcome::CloseThenReward);
+  ui().OnClickMuchDiamond(2);
+  StepFrames(10);
+  EXPECT_EQ(ui().Diamond, before + 100);
+  EXPECT_EQ(store_->GetInt(GameConst::KeyDiamondCount), before + 100);
+  EXPECT_FALSE(Active("ButtonCanvas/LoadingMask"));
+  EXPECT_FALSE(Active("ButtonCanvas/WinPanel")) << "the multiplied reward replaces the win panel";
 }
 
 TEST_F(MenusSceneTest, ADiamondPrizeIsCreditedAtOnceAndCountedUpLater) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Time.h"
+#include "game/ui/AutoPlayer.h"
 #include "tests/game/ui/ShippedBattleFixture.h"
 
 namespace qx::test {
@@ -13,17 +14,6 @@ namespace {
 using PlayLevelOneTest = ShippedBattleFixture;
 
 constexpr int kSettleFrames = 150;  // 3 s for a shot to land and the blocks to fall
-
-// The lowest block still in play: knocking out the bottom brings the rest down.
-Object* LowestObstacle(GameWorld& world) {
-  Object* lowest = nullptr;
-  for (auto& [id, ref] : world.currentObstacles) {
-    Object* block = ref.Get();
-    if (!block || block->IsDestroying()) continue;
-    if (!lowest || block->transform().position().y < lowest->transform().position().y) lowest = block;
-  }
-  return lowest;
-}
 
 TEST_F(PlayLevelOneTest, FirstSubLevelEndsClearedOrOutOfShells) {
   StartLevel();

@@ -20,15 +20,16 @@ using ::testing::IsEmpty;
 // A small catalogue: one free and two for-sale rows of each kind, a scene row the shop does not list
 // (as "Scenes_10"), and one collection of two items.
 struct SmallCatalogue {
-  std::vector<CannonData> cannons{{.Id = "C1"},
-                                  {.Id = "C2", .UnlockType = UnlockType::LevelAndDiamond, .UnlockLevel = 3, .Price = 100},
-                                  {.Id = "C3", .UnlockType = UnlockType::LevelAndDiamond, .UnlockLevel = 6, .Price = 500}};
+  std::vector<CannonData> cannons{
+      {.Id = "C1"},
+      {.Id = "C2", .UnlockType = UnlockType::LevelAndDiamond, .UnlockLevel = 3, .Price = 100},
+      {.Id = "C3", .UnlockType = UnlockType::LevelAndDiamond, .UnlockLevel = 6, .Price = 500}};
   std::vector<SceneData> scenes{{.Id = "S1"},
                                 {.Id = "S2", .UnlockType = UnlockType::LevelAndDiamond, .UnlockLevel = 4},
                                 {.Id = "S9", .UnlockType = UnlockType::LevelAndDiamond, .UnlockLevel = 2}};
   std::vector<std::string> shopSceneIds{"S1", "S2"};
-  std::vector<SuperFireData> superFires{{.Id = "F1"},
-                                        {.Id = "F2", .UnlockType = UnlockType::LevelAndDiamond, .UnlockLevel = 5}};
+  std::vector<SuperFireData> superFires{
+      {.Id = "F1"}, {.Id = "F2", .UnlockType = UnlockType::LevelAndDiamond, .UnlockLevel = 5}};
   std::vector<CollectionData> collections{{.Id = "K", .ItemIds = {"Level_007", "Level_009"}}};
 
   UnlockCatalogue view() const { return {&cannons, &scenes, &shopSceneIds, &superFires, &collections}; }
@@ -72,8 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
         DotCase{"FirstLevelNothing", 1, {}, {}, {}},
         // S9 is reached at level 2 but the shop does not list it: no dot that can never be cleared.
         DotCase{"UnlistedSceneLightsNothing", 2, {}, {}, {}},
-        DotCase{"CannonReached", 3, {}, {}, {.shop = true}},
-        DotCase{"CannonSeen", 3, {"C2"}, {}, {}},
+        DotCase{"CannonReached", 3, {}, {}, {.shop = true}}, DotCase{"CannonSeen", 3, {"C2"}, {}, {}},
         DotCase{"EverythingReached", 6, {"C2"}, {}, {.shop = true, .scene = true, .superFire = true}},
         DotCase{"ClearedCollectionItem", 1, {}, {{"Level_007(Clone)", 1}}, {.collection = true}},
         DotCase{"ZeroClearsIsNotCollected", 1, {}, {{"Level_007(Clone)", 0}, {"Level_009", 3}}, {}}),

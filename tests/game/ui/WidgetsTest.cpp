@@ -168,9 +168,11 @@ TEST(WidgetRegistryTest, TheShippedCanvasKeepsItsMatchFittedToTheScreen) {
   std::ifstream in(std::string(QX_DEFAULT_ASSETS_DIR) + "/Main.scene.json");
   const nlohmann::json scene = nlohmann::json::parse(in);
   std::vector<std::string> types;
-  for (const auto& object : scene["objects"]) {
-    if (object["name"] != "ButtonCanvas") continue;
-    for (const auto& component : object["components"]) types.push_back(component["type"]);
+  for (const auto& object : scene.at("objects")) {
+    if (object.value("name", "") != "ButtonCanvas") continue;
+    for (const auto& component : object.value("components", nlohmann::json::array())) {
+      types.push_back(component.value("type", ""));
+    }
   }
   EXPECT_THAT(types, ::testing::IsSupersetOf({"CanvasScaler", "UIScaler", "Canvas"}));
 }

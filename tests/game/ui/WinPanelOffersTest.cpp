@@ -58,7 +58,8 @@ TEST_F(SuperTrialOffer, TheDrawPassesAtTheChanceAndAFailedDrawKeepsTheCounter) {
 
 TEST_F(SuperTrialOffer, NeverOfferedToAnOwnerOfEverySuperCannon) {
   GameConfig::TrialOfferCounter = 10;
-  data_.UnlockedAvatarIds.assign(GameConfig::SuperTrialCannonIds.begin(), GameConfig::SuperTrialCannonIds.end());
+  data_.UnlockedAvatarIds.assign(GameConfig::SuperTrialCannonIds.begin(),
+                                 GameConfig::SuperTrialCannonIds.end());
   EXPECT_FALSE(TakeSuperTrialOffer(data_, 0, Draw(0.0f)));
   EXPECT_EQ(GameConfig::TrialOfferCounter, 11);
 }
@@ -70,7 +71,9 @@ class CollectionRewards : public ::testing::Test {
        .ItemIds = {"L1", "L2"},
        .Rewards = {{.Index = 1, .Type = RewardType::Cannon, .Id = "Cannon_05"},
                    {.Index = 2, .Type = RewardType::Diamond, .Quantity = 300}}},
-      {.Id = "B", .ItemIds = {"L3"}, .Rewards = {{.Index = 1, .Type = RewardType::SuperFire, .Id = "SF_02"}}}};
+      {.Id = "B",
+       .ItemIds = {"L3"},
+       .Rewards = {{.Index = 1, .Type = RewardType::SuperFire, .Id = "SF_02"}}}};
   PlayerData data_;
 
   void Clear(const std::string& item) { ++data_.PrefabBreakTimesDic[item + "(Clone)"]; }
