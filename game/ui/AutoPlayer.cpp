@@ -102,6 +102,15 @@ void AutoPlayer::Update() {
     return;
   }
   if (TapObject("ButtonCanvas/MessageBox/MessageBoxPanel/Card/BtnOK", kPanelCooldownFrames)) return;
+  // The reward screens that open by themselves (over the win panel, or at a sub-level's start) are
+  // declined, as a player in a hurry does.
+  for (const char* decline : {"ButtonCanvas/CommentPanel/Card/GroupOne/BtnNo",
+                              "ButtonCanvas/PanelTrialSuperCannon/Card/BtnNoThanks",
+                              "ButtonCanvas/RewardMenu/CollectionRewardPanel/Card/BtnClose",
+                              "ButtonCanvas/PanelNewCannon/NewAvatar/Card/BtnCancel",
+                              "ButtonCanvas/TrialCannonPanel/Card/BtnClose"}) {
+    if (TapObject(decline, kPanelCooldownFrames)) return;
+  }
   if (Active(ui->LoadingMask.Get())) return;
   switch (ui->state) {
     case GameState::Ready:

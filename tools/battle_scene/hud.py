@@ -4,7 +4,7 @@ press anywhere fires toward the pointer), under the HUD's widgets of battle_hud.
 
 from cannon_content.nodes import node
 
-from . import battle_hud, panels, pictures
+from . import battle_hud, panels, pictures, rewards
 
 SPRITE_DIR = "UIAssets/BattlePanel/"
 START_SPRITE = SPRITE_DIR + "btn_start"
@@ -56,13 +56,15 @@ def canvas():
     controller = {"type": "GameUI", "menuPanel": "ButtonCanvas/MenuPanel", "hudPanel": "ButtonCanvas/HudPanel"}
     controller.update(panels.controller_fields())
     controller.update(menu.controller_fields())
+    controller.update(rewards.controller_fields())
     return node("ButtonCanvas", tag="ButtonCanvas", layer="UI", components=[
         {"type": "CanvasScaler", "referenceResolution": list(REFERENCE), "matchWidthOrHeight": 0},
         {"type": "UIScaler"},  # fits the width on tall screens and the height on wide ones
         {"type": "Canvas", "sortingOrder": 0},
         battle_hud.component(),
         controller,
-    ], children=[menu.menu_panel(), hud_panel(), *panels.nodes(), *menu.canvas_children()])
+    ], children=[menu.menu_panel(), hud_panel(), *panels.nodes(over_win_panel=rewards.screens()), *menu.canvas_children(),
+                 rewards.flying_diamonds()])
 
 
 def generate():

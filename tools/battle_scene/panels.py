@@ -8,7 +8,7 @@ import math
 
 from cannon_content.nodes import lit_material, mesh_part, node
 
-from . import hud, pictures, style
+from . import hud, pictures, rewards, style
 
 DIR = "UIAssets/Panels/"
 CARD = DIR + "card"              # the level-complete panel
@@ -129,8 +129,9 @@ def win_panel():
     component = {"type": "WinPanel", "TextTitle": base + "TextTitle", "TextComplete": base + "TextComplete",
                  "ImgBtnSpinWheel": base + "BtnSpinWheel", "TextBtnContinue": base + "BtnContinue/TextBtnContinue",
                  "TextBtnContinueOR": base + "TextBtnContinueOR", "TextScore": base + "TextScore",
-                 "TextDiamond": base + "TextDiamond"}
-    return hud.ui("WinPanel", hud.rect(), component, children=[scrim(), content], active=False)
+                 "TextDiamond": base + "TextDiamond", "SimpleSpin": "ButtonCanvas/WinPanel/SpinWheelSimple"}
+    wheel = rewards.win_panel_wheel("ButtonCanvas/WinPanel/SpinWheelSimple")
+    return hud.ui("WinPanel", hud.rect(), component, children=[scrim(), content, wheel], active=False)
 
 
 def back_panel():
@@ -171,9 +172,11 @@ def loading_mask():
               active=False)
 
 
-def nodes():
-    """The panels in drawing order, above the HUD; the message box and the loading mask stay on top."""
-    return [grade_group(), timer_panel(), lose_panel(), win_panel(), back_panel(), message_box(), loading_mask()]
+def nodes(over_win_panel=()):
+    """The panels in drawing order, above the HUD, with the screens shown over the win panel next; the
+    message box and the loading mask stay on top."""
+    return [grade_group(), timer_panel(), lose_panel(), win_panel(), back_panel(), *over_win_panel, message_box(),
+            loading_mask()]
 
 
 def controller_fields():
@@ -284,9 +287,6 @@ def generate():
     }
     for sprite, colors, size in BUTTONS.values():
         files[sprite + ".png"] = style.button(colors, *size)
-    spin = style.button(style.BLUE, 300, 90)
-    files[SPIN_BUTTON + ".png"] = spin
-    files[SPIN_BUTTON + "_CN.png"] = spin
     for index, (colors, stars) in enumerate(zip(GRADE_COLORS, GRADE_STARS)):
         ribbon = grade_ribbon(colors, stars)
         files[f"UIAssets/grade_{index}.png"] = ribbon

@@ -40,11 +40,9 @@ class MenusSceneTest : public StoredBattleFixture {
 
 TEST_F(MenusSceneTest, TheMenuShowsOnlyButtonsWhosePanelsExist) {
   EXPECT_TRUE(Active("ButtonCanvas/MenuPanel/BtnSetting"));
-  const std::pair<const char*, bool> buttons[] = {
-      {"BtnShop", true}, {"BtnScene", true}, {"BtnSuperFire", true}, {"BtnCollection", false}};
-  for (const auto& [button, shown] : buttons) {
+  for (const char* button : {"BtnShop", "BtnScene", "BtnSuperFire", "BtnCollection"}) {
     const std::string path = std::string("ButtonCanvas/MenuPanel/ShopButtons/") + button;
-    EXPECT_EQ(Active(path.c_str()), shown) << button << (shown ? " opens its shop" : " opens no panel yet");
+    EXPECT_TRUE(Active(path.c_str())) << button << " opens its panel";
   }
   EXPECT_EQ(scene().Find("ButtonCanvas/MenuPanel/levelNoText")->GetComponent<Text>()->text, "LEVEL  1");
   Animation* clips = ui().DiamondAnimation.Get();
