@@ -14,6 +14,7 @@
 #include "engine/app/HeadlessRunner.h"
 #include "engine/app/WindowedRunner.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/PointerScript.h"
 #include "engine/render/Window.h"
@@ -30,7 +31,7 @@ int Fail(const std::string& message) {
 qx::EngineOptions EngineOptionsFor(const qx::RunOptions& options) {
   qx::EngineOptions engineOptions;
   engineOptions.headless = options.headless;
-  engineOptions.seed = options.seed;
+  engineOptions.seed = options.seed.value_or(0);
   engineOptions.dataDir = options.dataDir;
   return engineOptions;
 }
@@ -62,6 +63,8 @@ int RunHeadless(const qx::RunOptions& options) {
   qx::Engine engine(EngineOptionsFor(options));
   if (auto opened = OpenFirstScene(engine, options); !opened) return Fail(opened.error());
   if (!qx::RunHeadlessFrames(engine, options.frames.value_or(600), options.fixedFps)) {
+    // A data error was logged where it was found, in its one line.
+    if (engine.lastLoadError().empty()) return 1;
     return Fail(engine.lastLoadError());
   }
   engine.SendApplicationQuit();
@@ -96,7 +99,7 @@ int main(int argc, char** argv) {
     std::cerr << qx::UsageText() << "\n";
     return Fail(parsed.error());
   }
-  const qx::RunOptions& options = parsed.value();
+  qx::RunOptions& options = parsed.value();
   if (options.help) {
     std::cout << qx::UsageText() << "\n";
     return 0;
@@ -110,6 +113,12 @@ int main(int argc, char** argv) {
   if (options.language == "en") qx::GameConfig::Language = qx::Language::EN;
 
   qx::Log::SetStderrLevel(qx::LogLevel::Warning);
+  if (!options.seed) {
+    // Each launch plays other random levels; the line says how to play this one again.
+    options.seed = qx::ClockSeed();
+    std::cerr << "qx: random seed " << *options.seed << " (--seed " << *options.seed
+              << " plays this run again)\n";
+  }
   // The session outlives the engine, so the settings the last frame wrote are saved.
   std::optional<std::filesystem::path> dataDir;
   if (!options.dataDir.empty()) dataDir = std::filesystem::path(options.dataDir);

@@ -103,6 +103,10 @@ void Engine::RequestSceneLoad(const std::string& name) { pendingScene_ = name; }
 
 void Engine::SetRealClock(std::function<double()> clock) { realClock_ = std::move(clock); }
 
+void Engine::ReportDataError(std::string message) {
+  if (dataError_.empty()) dataError_ = std::move(message);
+}
+
 void Engine::Step(float frameSeconds) {
   TimeState& time = Time::State();
   const float clamped = std::clamp(frameSeconds, 0.0f, Time::kMaxFrameTime);

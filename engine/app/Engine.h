@@ -61,6 +61,12 @@ class Engine {
   // The error of the last scene load, requested or not; empty after a good one.
   const std::string& lastLoadError() const { return lastLoadError_; }
 
+  // A fault in the game's data that the game survived (a level file it refused) and has logged. A
+  // headless run ends on the first one with status 1; the window plays on.
+  void ReportDataError(std::string message);
+  // The first data error of the run; empty when there was none.
+  const std::string& dataError() const { return dataError_; }
+
   // Runs one frame that took `frameSeconds` of wall time.
   void Step(float frameSeconds);
   // Where real time comes from; by default it advances with the frame times given to Step.
@@ -95,6 +101,7 @@ class Engine {
   std::string currentSceneName_;
   std::optional<std::string> pendingScene_;
   std::string lastLoadError_;
+  std::string dataError_;
   bool quitRequested_ = false;
   Engine* previous_ = nullptr;
 };

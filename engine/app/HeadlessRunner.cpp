@@ -8,7 +8,7 @@ bool RunHeadlessFrames(Engine& engine, int frames, int fps) {
   const float frameSeconds = 1.0f / static_cast<float>(fps);
   for (int frame = 0; frame < frames && !engine.quitRequested(); ++frame) {
     engine.Step(frameSeconds);
-    if (!engine.lastLoadError().empty()) return false;
+    if (!engine.lastLoadError().empty() || !engine.dataError().empty()) return false;
   }
   return true;
 }
