@@ -63,7 +63,11 @@ Engine* Engine::Current() { return currentEngine; }
 Status Engine::LoadProjectSettings() {
   auto file = Resources::Load<TextAsset>("ProjectSettings");
   if (!file) return MakeError(file.error());
-  const auto settings = nlohmann::json::parse(file.value()->text, nullptr, false);
+  return ApplyProjectSettings(file.value()->text);
+}
+
+Status Engine::ApplyProjectSettings(std::string_view text) {
+  const auto settings = nlohmann::json::parse(text, nullptr, false);
   if (settings.is_discarded() || !settings.is_object()) return MakeError("ProjectSettings.json: not a JSON object");
   std::vector<std::string> tags;
   std::vector<std::string> layers;

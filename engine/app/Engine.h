@@ -18,6 +18,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <typeinfo>
 #include <vector>
 
@@ -51,6 +52,8 @@ class Engine {
 
   // Tags, layers and the first scene's name from "ProjectSettings.json" of the assets.
   Status LoadProjectSettings();
+  // The same from the text of such a file.
+  Status ApplyProjectSettings(std::string_view text);
   const std::string& firstScene() const { return firstScene_; }
 
   // Destroys every object not kept across loads and builds the named scene file now.

@@ -1,3 +1,4 @@
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -65,6 +66,9 @@ Result<AudioFormat> ReadOggVorbisFormat(std::span<const uint8_t> bytes) {
     at = page->dataStart + page->dataSize;
   }
   if (!lastGranule) return MakeError("no Ogg page after the Vorbis header gives the length");
+  if (*lastGranule > static_cast<uint64_t>(std::numeric_limits<int64_t>::max())) {
+    return MakeError("the last Ogg page gives a length past any sound");
+  }
   format.frames = int64_t(*lastGranule);
   return format;
 }
