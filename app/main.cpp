@@ -17,6 +17,8 @@
 #include "engine/core/Random.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/PointerScript.h"
+#include "engine/platform/ControllerHaptics.h"
+#include "engine/platform/PlatformServices.h"
 #include "engine/render/Window.h"
 #include "game/core/GameConfig.h"
 #include "game/core/GameSession.h"
@@ -78,6 +80,8 @@ int RunInWindow(const qx::RunOptions& options) {
   windowOptions.fullscreen = options.fullscreen;
   auto window = qx::Window::Open(windowOptions);
   if (!window) return Fail(window.error());
+  // A player at a desktop feels the impacts through a game controller when one is connected.
+  qx::PlatformServices::Current().SetHapticsBackend(qx::MakeControllerHaptics());
   // The engine goes before the window: its renderer frees GL objects in the window's context.
   qx::Engine engine(EngineOptionsFor(options));
   if (auto opened = OpenFirstScene(engine, options); !opened) return Fail(opened.error());

@@ -120,7 +120,8 @@ class TreeBuilder final : public FieldReadContext {
   }
 
   Result<Object*> BuildNodeWithin(const nlohmann::json& node, Transform* parent, const std::string& place) {
-    for (const auto& [key, value] : node.items()) {
+    for (const auto& item : node.items()) {
+      const std::string& key = item.key();  // a plain name: lambdas may not capture structured bindings in clang 14
       static const char* const kKeys[] = {"name", "tag", "layer", "active", "transform", "components", "children", "template"};
       if (std::find_if(std::begin(kKeys), std::end(kKeys), [&](const char* k) { return key == k; }) == std::end(kKeys)) {
         return MakeError(Fail(place, "unknown key " + Quoted(key)).error());

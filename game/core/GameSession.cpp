@@ -3,6 +3,7 @@
 #include "engine/platform/PlatformServices.h"
 #include "engine/platform/SettingsStore.h"
 #include "game/core/GameConfig.h"
+#include "game/core/GameUtils.h"
 #include "game/core/SdkManager.h"
 
 namespace qx {
@@ -12,6 +13,7 @@ Result<std::unique_ptr<GameSession>> GameSession::Start(const std::optional<std:
   if (!paths) return MakeError(paths.error());
   auto session = std::unique_ptr<GameSession>(new GameSession());
   session->paths_ = paths.value();
+  GameUtils::SetDataFolder(session->paths_.dataDir);
 
   auto store = SettingsStore::Open(session->paths_.SettingsFile());
   if (!store) return MakeError(store.error());
