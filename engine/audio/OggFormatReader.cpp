@@ -46,9 +46,11 @@ Result<AudioFormat> ReadOggVorbisFormat(std::span<const uint8_t> bytes) {
   AudioFormat format;
   format.encoding = AudioEncoding::OggVorbis;
   format.channels = header[11];
-  format.sampleRate = int(detail::ReadLe32(header, 12));
+  const uint32_t sampleRate = detail::ReadLe32(header, 12);
   if (format.channels == 0) return MakeError("Vorbis header has 0 channels");
-  if (format.sampleRate <= 0) return MakeError("Vorbis header has no sample rate");
+  if (sampleRate == 0) return MakeError("Vorbis header has no sample rate");
+  if (sampleRate > kMaxSampleRate) return MakeError("Vorbis header has a sample rate past any sound");
+  format.sampleRate = static_cast<int>(sampleRate);
 
   // Pages follow each other without gaps; the granule position of the stream's last page is its length
   // in frames.
