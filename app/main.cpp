@@ -1,5 +1,6 @@
 // The qx program: flags, then the engine with the first scene, in a window or headless.
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -7,11 +8,13 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/app/CommandLine.h"
 #include "engine/app/Engine.h"
 #include "engine/app/HeadlessRunner.h"
+#include "engine/app/TerminationSignal.h"
 #include "engine/app/WindowedRunner.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -82,6 +85,12 @@ int RunInWindow(const qx::RunOptions& options) {
   if (!window) return Fail(window.error());
   // A player at a desktop feels the impacts through a game controller when one is connected.
   qx::PlatformServices::Current().SetHapticsBackend(qx::MakeControllerHaptics());
+  // A player's window opens links in the system browser; an offscreen run (tests, screenshots) only
+  // records them.
+  const char* videoDriver = std::getenv("SDL_VIDEODRIVER");
+  if (!videoDriver || std::string_view(videoDriver) != "offscreen") {
+    qx::PlatformServices::Current().urls().SetLauncher(std::make_unique<qx::ProcessUrlLauncher>());
+  }
   // The engine goes before the window: its renderer frees GL objects in the window's context.
   qx::Engine engine(EngineOptionsFor(options));
   if (auto opened = OpenFirstScene(engine, options); !opened) return Fail(opened.error());
@@ -123,6 +132,8 @@ int main(int argc, char** argv) {
     std::cerr << "qx: random seed " << *options.seed << " (--seed " << *options.seed
               << " plays this run again)\n";
   }
+  // Before SDL starts, which then leaves these signals to us: a termination ends the run like a close.
+  qx::InstallTerminationHandler();
   // The session outlives the engine, so the settings the last frame wrote are saved.
   std::optional<std::filesystem::path> dataDir;
   if (!options.dataDir.empty()) dataDir = std::filesystem::path(options.dataDir);

@@ -2,7 +2,8 @@
 """Writes the battle scene below assets/: Main.scene.json (camera, sun, level manager, kill zone, glass
 pool, HUD canvas, cannon, background), the background scenes "Scenes/<id>" for every scene id of the
 catalogue with their materials and textures, the blocks' materials and textures, the particle
-materials and textures that the effect templates name, and the HUD's sprites.
+materials and textures that the effect templates name, the HUD's sprites, and the main menu's, settings'
+and tutorial's pictures, clips and the tutorial step template.
 
 Deterministic: the same script writes the same bytes, so the committed files can be checked.
 
@@ -13,8 +14,8 @@ Deterministic: the same script writes the same bytes, so the committed files can
 import sys
 
 sys.dont_write_bytecode = True  # nothing but the assets is written
-from battle_scene import backgrounds, hud, scene  # noqa: E402
+from battle_scene import backgrounds, hud, menu, panels, scene  # noqa: E402
 from gen_cannon_content import run  # noqa: E402
 
 if __name__ == "__main__":
-    sys.exit(run(__doc__, (scene, backgrounds, hud)))
+    sys.exit(run(__doc__, (scene, backgrounds, hud, panels, menu)))

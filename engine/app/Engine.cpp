@@ -171,10 +171,12 @@ void Engine::SendApplicationPause(bool paused) {
 }
 
 void Engine::SendApplicationFocus(bool focused) {
+  focused_ = focused;
   scene_->SendToAll([focused](Component& component) { component.OnApplicationFocus(focused); });
 }
 
 void Engine::SendApplicationQuit() {
+  if (focused_) SendApplicationFocus(false);
   scene_->SendToAll([](Component& component) { component.OnApplicationQuit(); });
 }
 

@@ -77,6 +77,8 @@ class Engine {
 
   void SendApplicationPause(bool paused);
   void SendApplicationFocus(bool focused);
+  // A quitting application (window closed, termination signal, last frame) loses its focus first, so
+  // whatever is kept when the focus goes is also kept at quit.
   void SendApplicationQuit();
   void RequestQuit() { quitRequested_ = true; }
   bool quitRequested() const { return quitRequested_; }
@@ -106,6 +108,7 @@ class Engine {
   std::string lastLoadError_;
   std::string dataError_;
   bool quitRequested_ = false;
+  bool focused_ = true;
   Engine* previous_ = nullptr;
 };
 

@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "engine/app/Engine.h"
+#include "engine/app/TerminationSignal.h"
 #include "engine/render/Window.h"
 
 namespace qx {
@@ -18,6 +19,7 @@ Status RunWindowed(Engine& engine, Window& window, const WindowedRunOptions& opt
     const float seconds = capture ? 1.0f / static_cast<float>(options.fixedFps)
                                   : std::chrono::duration<float>(start - last).count();
     last = start;
+    if (TerminationRequested()) engine.RequestQuit();
     engine.Step(seconds);
     if (!engine.lastLoadError().empty()) return MakeError(engine.lastLoadError());
     const bool lastFrame = engine.quitRequested() || (options.frames && frame + 1 == *options.frames);

@@ -33,6 +33,11 @@ bool Input::GetMouseButtonUp(int button) {
       button, [](const PointerState& state) -> const auto& { return state.released; });
 }
 
+bool Input::GetBackButtonDown() {
+  const InputSystem* system = InputSystem::Current();
+  return system && system->pointer().backPressed;
+}
+
 int Input::touchCount() {
   const InputSystem* system = InputSystem::Current();
   return system ? system->pointer().touchCount : 0;

@@ -14,6 +14,8 @@ class Input {
   static bool GetMouseButton(int button);      // is held
   static bool GetMouseButtonUp(int button);    // went up in this frame
   static int touchCount();
+  // The back button (Esc on a keyboard) went down in this frame.
+  static bool GetBackButtonDown();
   static void SetMultiTouchEnabled(bool enabled);
   static bool multiTouchEnabled();
 };

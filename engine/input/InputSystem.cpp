@@ -41,6 +41,7 @@ void InputSystem::Schedule(const std::vector<ScheduledPointerEvent>& script) {
 void InputSystem::PollEvents() {
   state_.pressed.fill(false);
   state_.released.fill(false);
+  state_.backPressed = false;
 
   const int frame = Time::frameCount();
   auto due = scheduled_.begin();
@@ -56,6 +57,10 @@ void InputSystem::PollEvents() {
 }
 
 void InputSystem::Apply(const PointerEvent& event) {
+  if (event.action == PointerAction::Back) {
+    state_.backPressed = true;
+    return;
+  }
   if (event.action == PointerAction::Cancel) {
     for (int button = 0; button < kPointerButtonCount; ++button) Release(button);
     fingersDown_.clear();
@@ -100,6 +105,7 @@ void InputSystem::ApplyTouch(const PointerEvent& event) {
       }
       break;
     case PointerAction::Cancel:
+    case PointerAction::Back:
       break;
   }
   const int fingers = int(fingersDown_.size());

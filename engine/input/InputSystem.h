@@ -27,6 +27,7 @@ struct PointerState {
   std::array<bool, kPointerButtonCount> held{};      // down at the end of this frame's events
   std::array<bool, kPointerButtonCount> released{};  // went up in this frame
   int touchCount = 0;
+  bool backPressed = false;  // the back button went down in this frame
 };
 
 // An event to apply in a given frame (Time::frameCount() of that frame; the first frame is 1).

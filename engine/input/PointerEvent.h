@@ -13,6 +13,7 @@ enum class PointerAction {
   Down,
   Up,
   Cancel,  // every held button lets go (focus lost, touch cancelled)
+  Back,    // the device's back button: Esc on a keyboard; position and button are unused
 };
 
 enum class PointerDevice { Mouse, Touch };

@@ -13,7 +13,8 @@ Result<PointerAction> ParseAction(const std::string& text) {
   if (text == "down") return PointerAction::Down;
   if (text == "up") return PointerAction::Up;
   if (text == "cancel") return PointerAction::Cancel;
-  return MakeError("unknown action \"" + text + "\" (expected move, down, up or cancel)");
+  if (text == "back") return PointerAction::Back;
+  return MakeError("unknown action \"" + text + "\" (expected move, down, up, cancel or back)");
 }
 
 Result<ScheduledPointerEvent> ParseEntry(const nlohmann::json& entry) {

@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "engine/core/Log.h"
+#include "engine/platform/UrlOpener.h"
 
 namespace qx {
 namespace {
@@ -46,23 +47,6 @@ bool IsApplicationId(std::string_view text) {
     start = end + 1;
   }
   return labels >= 2;
-}
-
-// The address goes to the system browser, so only plain http(s) with a host and no spaces or controls.
-bool IsWebAddress(std::string_view text) {
-  std::string_view rest;
-  if (text.starts_with("https://")) {
-    rest = text.substr(8);
-  } else if (text.starts_with("http://")) {
-    rest = text.substr(7);
-  } else {
-    return false;
-  }
-  if (rest.empty() || rest[0] == '/') return false;
-  return std::all_of(text.begin(), text.end(), [](char c) {
-    auto byte = static_cast<unsigned char>(c);
-    return byte > 0x20 && byte < 0x7F;
-  });
 }
 
 std::string Describe(const fs::path& file) { return "config file " + file.string(); }
@@ -120,7 +104,7 @@ Status ApplyField(const fs::path& file, const std::string& field, const json& va
                     config.applicationId);
   }
   if (field == "privacyDocUrl") {
-    return ReadText(file, value, field, "an http:// or https:// address", IsWebAddress, config.privacyDocUrl);
+    return ReadText(file, value, field, "an http:// or https:// address", IsCheckedWebAddress, config.privacyDocUrl);
   }
   return MakeError(Describe(file) + ": unknown field \"" + field + "\"");
 }

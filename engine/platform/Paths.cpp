@@ -71,9 +71,8 @@ Paths::Environment Paths::ProcessEnvironment() {
   };
 }
 
-Result<Paths> Paths::Prepare(const std::optional<fs::path>& overrideDir, const Environment& environment) {
+Result<Paths> Paths::Locate(const std::optional<fs::path>& overrideDir, const Environment& environment) {
   Paths paths;
-  bool ownFolders = true;
   if (overrideDir) {
     if (overrideDir->empty()) return MakeError("the data folder given is empty");
     std::error_code error;
@@ -82,7 +81,6 @@ Result<Paths> Paths::Prepare(const std::optional<fs::path>& overrideDir, const E
     paths.dataDir = folder;
     paths.stateDir = folder;
     paths.configFile = folder / "config.json";
-    ownFolders = false;
   } else {
     Result<fs::path> home = HomeFolder(environment);
     if (!home) return Error{home.error()};
@@ -93,6 +91,15 @@ Result<Paths> Paths::Prepare(const std::optional<fs::path>& overrideDir, const E
     paths.stateDir = base("XDG_STATE_HOME", ".local/state") / "qx";
     paths.configFile = base("XDG_CONFIG_HOME", ".config") / "qx" / "config.json";
   }
+  return paths;
+}
+
+Result<Paths> Paths::Prepare(const std::optional<fs::path>& overrideDir, const Environment& environment) {
+  Result<Paths> located = Locate(overrideDir, environment);
+  if (!located) return located;
+  const Paths& paths = *located;
+  // An override folder keeps the rights it has.
+  const bool ownFolders = !overrideDir.has_value();
   if (Status made = MakeFolder("data", paths.dataDir, ownFolders); !made) return Error{made.error()};
   if (Status made = MakeFolder("state", paths.stateDir, ownFolders); !made) return Error{made.error()};
   return paths;

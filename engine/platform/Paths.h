@@ -27,6 +27,9 @@ struct Paths {
   using Environment = std::function<std::optional<std::string>(std::string_view name)>;
   static Environment ProcessEnvironment();
 
+  // Works out the folders without touching them; fails only when there is no home folder to start from.
+  static Result<Paths> Locate(const std::optional<std::filesystem::path>& overrideDir,
+                              const Environment& environment = ProcessEnvironment());
   // Works out the folders and makes the missing ones with mode 0700. The game's own qx folders are also
   // narrowed to 0700 when they exist with wider rights; an override folder keeps the rights it has.
   static Result<Paths> Prepare(const std::optional<std::filesystem::path>& overrideDir,

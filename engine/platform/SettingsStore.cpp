@@ -168,6 +168,8 @@ struct SettingsStore::Impl {
   Statement commit;
   Statement rollback;
   std::map<std::string, Value, std::less<>> values;
+  std::string memoryOnlyReason;  // set for a store without a file
+  bool saveFailureReported = false;
   // Changes since the last Save: a value to write, or none to delete.
   std::map<std::string, std::optional<Value>, std::less<>> pending;
   bool removeAllPending = false;
@@ -227,9 +229,90 @@ struct SettingsStore::Impl {
     return std::nullopt;
   }
 
+  // A connection that can write rolls back a hot journal (or recovers a write-ahead log) left by a
+  // process killed in a save; a read-only one cannot, and would report a sound store as unreadable. Only
+  // run when there is something to recover, so a damaged file with its log is set aside as it was found.
+  static void RecoverInterruptedSave(const fs::path& file) {
+    Impl writer;
+    writer.file = file;
+    if (writer.OpenConnection(SQLITE_OPEN_READWRITE)) return;
+    (void)writer.RunScalar("PRAGMA schema_version");
+  }
+
+  static bool HasHotJournalCandidate(const fs::path& file) {
+    std::error_code error;
+    const fs::path journal = WithSuffix(file, "-journal");
+    return fs::exists(journal, error) && fs::file_size(journal, error) > 0 && !error;
+  }
+
+  // The only table shape this store writes. Another one (an integer key, an extra NOT NULL column, a
+  // STRICT or typed value column, a trigger) would make saves fail or change what they write.
+  std::optional<OpenFailure> CheckTableShape() {
+    Statement columns;
+    if (int code = columns.Prepare(db, "PRAGMA table_info(settings)"); code != SQLITE_OK) return Failure(code);
+    struct Column {
+      const char* name;
+      const char* type;
+      int notNull;
+      int primaryKey;
+    };
+    constexpr Column kExpected[] = {{"key", "TEXT", 1, 1}, {"value", "", 1, 0}};
+    size_t count = 0;
+    int code = SQLITE_ROW;
+    while ((code = sqlite3_step(columns.get())) == SQLITE_ROW) {
+      const bool matches = count < std::size(kExpected) &&
+                           ColumnText(columns.get(), 1) == kExpected[count].name &&
+                           ColumnText(columns.get(), 2) == kExpected[count].type &&
+                           sqlite3_column_int(columns.get(), 3) == kExpected[count].notNull &&
+                           sqlite3_column_int(columns.get(), 5) == kExpected[count].primaryKey;
+      if (!matches) return OpenFailure{true, "the settings table has another shape than key TEXT, value"};
+      ++count;
+    }
+    if (code != SQLITE_DONE) return Failure(code);
+    if (count == 0) return std::nullopt;  // no table yet: this store makes its own
+    if (count != std::size(kExpected)) {
+      return OpenFailure{true, "the settings table has another shape than key TEXT, value"};
+    }
+    std::string strict;
+    if (auto failure = RunScalar("SELECT strict FROM pragma_table_list WHERE schema = 'main' AND name = 'settings'",
+                                 &strict)) {
+      return failure;
+    }
+    if (strict == "1") return OpenFailure{true, "the settings table is STRICT"};
+    std::string triggers;
+    if (auto failure = RunScalar(
+            "SELECT count(*) FROM sqlite_schema WHERE type = 'trigger' AND tbl_name = 'settings'", &triggers)) {
+      return failure;
+    }
+    if (triggers != "0") return OpenFailure{true, "the settings table has triggers"};
+    return std::nullopt;
+  }
+
+  // A write that is rolled back at once: every path a save takes (the lock, the log or journal beside the
+  // file) must work now, or the store would take the player's progress and keep none of it.
+  std::optional<OpenFailure> CheckWritable() {
+    if (sqlite3_db_readonly(db, "main") == 1) return OpenFailure{false, "the file is read-only"};
+    if (int code = begin.Run(); code != SQLITE_DONE) return Failure(code);
+    const int code = sqlite3_exec(db, "INSERT OR REPLACE INTO settings (key, value) VALUES ('write probe', 0)",
+                                  nullptr, nullptr, nullptr);
+    std::optional<OpenFailure> failure;
+    if (code != SQLITE_OK) failure = Failure(code);
+    rollback.Run();
+    return failure;
+  }
+
   std::optional<OpenFailure> Open() {
-    if (auto failure = CheckExistingFile(file)) return failure;
+    if (HasHotJournalCandidate(file)) RecoverInterruptedSave(file);
+    if (auto failure = CheckExistingFile(file)) {
+      if (failure->damaged) return failure;
+      // The read-only probe may fail for a log it cannot replay; recover, then look again.
+      RecoverInterruptedSave(file);
+      if (auto again = CheckExistingFile(file)) return again;
+    }
     if (auto failure = OpenConnection(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE)) return failure;
+    if (sqlite3_db_readonly(db, "main") == 1) return OpenFailure{false, "the file is read-only"};
+    // Before anything is written, so a file of another program is set aside as it was.
+    if (auto failure = CheckTableShape()) return failure;
     // A sync at every commit: a commit is on disk when Save returns, and a crash in the middle of one
     // leaves the previous state. Where the file system cannot share memory for a write-ahead log, SQLite
     // keeps its rollback journal, which is as safe with the same sync.
@@ -239,14 +322,6 @@ struct SettingsStore::Impl {
             "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY NOT NULL, value NOT NULL)")) {
       return failure;
     }
-    // A database with a settings table of another shape is not ours: the statements below fail on it.
-    auto prepare = [&](Statement& statement, std::string_view sql) -> std::optional<OpenFailure> {
-      int code = statement.Prepare(db, sql);
-      if (code == SQLITE_OK) return std::nullopt;
-      OpenFailure failure = Failure(code);
-      failure.damaged = failure.damaged || (code & 0xFF) == SQLITE_ERROR;
-      return failure;
-    };
     Statement select;
     for (auto [statement, sql] : {
              std::pair{&upsert,
@@ -259,8 +334,9 @@ struct SettingsStore::Impl {
              std::pair{&rollback, "ROLLBACK"},
              std::pair{&select, "SELECT key, value FROM settings"},
          }) {
-      if (auto failure = prepare(*statement, sql)) return failure;
+      if (int code = statement->Prepare(db, sql); code != SQLITE_OK) return Failure(code);
     }
+    if (auto failure = CheckWritable()) return failure;
     return LoadValues(select);
   }
 
@@ -291,6 +367,11 @@ struct SettingsStore::Impl {
   }
 
   Status Save() {
+    if (!db) {
+      pending.clear();
+      removeAllPending = false;
+      return Ok();
+    }
     if (pending.empty() && !removeAllPending) return Ok();
     if (begin.Run() != SQLITE_DONE) return Fail("begin");
     if (removeAllPending && removeAll.Run() != SQLITE_DONE) return Fail("delete all");
@@ -330,6 +411,8 @@ Result<std::unique_ptr<SettingsStore>> SettingsStore::Open(const fs::path& file)
   auto attempt = [&]() -> std::pair<std::unique_ptr<Impl>, std::optional<OpenFailure>> {
     auto impl = std::make_unique<Impl>();
     impl->file = file;
+    std::error_code error;
+    if (fs::is_directory(file, error)) return {std::move(impl), OpenFailure{false, "the path is a folder"}};
     std::optional<OpenFailure> failure = impl->Open();
     return {std::move(impl), failure};
   };
@@ -342,7 +425,21 @@ Result<std::unique_ptr<SettingsStore>> SettingsStore::Open(const fs::path& file)
                  "); kept it as " + aside->string() + " and started with fresh settings");
     std::tie(impl, failure) = attempt();
   }
-  if (failure) return MakeError("cannot open the settings store " + file.string() + ": " + failure->reason);
+  if (failure) {
+    // Nothing is written to a file that could not be opened for writing, so a good one is never
+    // replaced by the defaults of this run.
+    std::string reason = "cannot write the settings store " + file.string() + " (" + OneLine(failure->reason) + ")";
+    Log::Warning(reason + "; playing with fresh settings, and progress will not be kept after this run");
+    std::unique_ptr<SettingsStore> memory = OpenInMemory(std::move(reason));
+    memory->impl_->file = file;
+    return memory;
+  }
+  return std::unique_ptr<SettingsStore>(new SettingsStore(std::move(impl)));
+}
+
+std::unique_ptr<SettingsStore> SettingsStore::OpenInMemory(std::string reason) {
+  auto impl = std::make_unique<Impl>();
+  impl->memoryOnlyReason = reason.empty() ? std::string("kept in memory") : std::move(reason);
   return std::unique_ptr<SettingsStore>(new SettingsStore(std::move(impl)));
 }
 
@@ -374,6 +471,14 @@ std::string SettingsStore::GetString(std::string_view key, std::string_view defa
   return value ? *value : std::string(defaultValue);
 }
 
+SettingsStore::ValueType SettingsStore::TypeOf(std::string_view key) const {
+  auto found = impl_->values.find(key);
+  if (found == impl_->values.end()) return ValueType::None;
+  if (std::holds_alternative<int>(found->second)) return ValueType::Int;
+  if (std::holds_alternative<float>(found->second)) return ValueType::Float;
+  return ValueType::String;
+}
+
 bool SettingsStore::HasKey(std::string_view key) const {
   return impl_->values.find(key) != impl_->values.end();
 }
@@ -393,7 +498,20 @@ void SettingsStore::DeleteAll() {
 
 Status SettingsStore::Save() { return impl_->Save(); }
 
+Status SettingsStore::SaveAtSavePoint() {
+  Status saved = impl_->Save();
+  if (saved) {
+    impl_->saveFailureReported = false;
+  } else if (!impl_->saveFailureReported) {
+    impl_->saveFailureReported = true;
+    Log::Error(saved.error() + "; will try again at the next save");
+  }
+  return saved;
+}
+
 const fs::path& SettingsStore::File() const { return impl_->file; }
+
+const std::string& SettingsStore::memoryOnlyReason() const { return impl_->memoryOnlyReason; }
 
 Status SettingsStore::CheckIntegrity(const fs::path& file) {
   std::error_code error;

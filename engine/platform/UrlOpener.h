@@ -1,6 +1,8 @@
 #pragma once
 // Opens web addresses in the system browser. Only addresses fixed when the opener is made can be opened,
-// and only well-formed https ones: nothing the game reads from outside can choose what is launched.
+// and only well-formed http and https ones: nothing the game reads from outside can choose what is
+// launched. The desktop launcher starts one fixed program with the address as its own argument, never
+// through a shell, and does not wait for it.
 
 #include <memory>
 #include <string>
@@ -30,8 +32,27 @@ class RecordingUrlLauncher : public UrlLauncher {
   std::vector<std::string> launched_;
 };
 
-// An https address with a host and only printable, unreserved-for-shells characters.
-bool IsCheckedHttpsAddress(std::string_view url);
+// The system browser through xdg-open: started and left running, never waited for. Children that have
+// ended are collected at the next launch and when the launcher goes, so none is left a zombie.
+class ProcessUrlLauncher : public UrlLauncher {
+ public:
+  static constexpr const char* kXdgOpen = "/usr/bin/xdg-open";
+
+  // `program` is an absolute path; tests give a stand-in.
+  explicit ProcessUrlLauncher(std::string program = kXdgOpen) : program_(std::move(program)) {}
+  ~ProcessUrlLauncher() override;
+  Status Launch(const std::string& url) override;
+
+ private:
+  void CollectEnded();
+
+  std::string program_;
+  std::vector<int> children_;  // process ids still running
+};
+
+// An http or https address with a host and only printable characters that no launcher or shell reads
+// as anything but part of one address.
+bool IsCheckedWebAddress(std::string_view url);
 
 class UrlOpener {
  public:

@@ -14,6 +14,8 @@ class Screen {
   static int height();
   // Sizes below one pixel are taken as one, so aspect ratios stay finite.
   static void SetSize(int width, int height);
+  // The last size set had no area (a minimised window): width and height then say nothing about its shape.
+  static bool empty();
 };
 
 }  // namespace qx

@@ -134,13 +134,24 @@ std::optional<WindowSignal> SignalOf(const SDL_Event& event, SDL_Window* window)
   }
 }
 
+// F11, or Alt+Enter, as desktop games do.
+bool IsFullscreenToggle(const SDL_Event& event) {
+  if (event.type != SDL_KEYDOWN || event.key.repeat) return false;
+  const SDL_Keycode key = event.key.keysym.sym;
+  return key == SDLK_F11 ||
+         ((key == SDLK_RETURN || key == SDLK_KP_ENTER) && (event.key.keysym.mod & KMOD_ALT));
+}
+
 }  // namespace
 
 void Window::PumpEvents(Engine& engine) {
   SDL_Event event;
   while (SDL_PollEvent(&event)) {
     FeedPointerFromSdl(event, impl_->window);
-    if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+    if (IsFullscreenToggle(event)) {
+      const bool fullscreen = SDL_GetWindowFlags(impl_->window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+      SDL_SetWindowFullscreen(impl_->window, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    } else if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
       impl_->UpdateScreenSize();
     } else if (const auto signal = SignalOf(event, impl_->window)) {
       impl_->lifecycle.Apply(*signal, engine);

@@ -1,25 +1,14 @@
 #include "engine/ui/Image.h"
 
-#include "engine/assets/ComponentRegistry.h"
 #include "engine/render/Material.h"
+#include "engine/ui/ImageFields.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UIMesh.h"
 
 namespace qx {
 
-QX_REGISTER_COMPONENT(Image) {
-  type.Field("sprite", &Image::sprite)
-      .Field("color", &Image::color)
-      .Field("material", &Image::material)
-      .Field("raycastTarget", &Image::raycastTarget)
-      .Field("imageType", &Image::type)
-      .Field("fillMethod", &Image::fillMethod)
-      .Field("fillOrigin", &Image::fillOrigin)
-      .Field("fillAmount", &Image::fillAmount)
-      .Field("fillClockwise", &Image::fillClockwise)
-      .Field("preserveAspect", &Image::preserveAspect);
-}
+QX_REGISTER_COMPONENT(Image) { DescribeImageFields(type); }
 
 void Image::SetNativeSize() {
   if (!sprite) return;

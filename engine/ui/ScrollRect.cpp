@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/anim/SmoothDamp.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
@@ -28,24 +29,6 @@ QX_REGISTER_COMPONENT(ScrollRect) {
 }
 
 namespace {
-
-// A critically damped spring toward `target`; `speed` carries its velocity between calls.
-float SmoothDamp(float current, float target, float& speed, float smoothTime, float deltaTime) {
-  smoothTime = std::max(0.0001f, smoothTime);
-  const float omega = 2.0f / smoothTime;
-  const float x = omega * deltaTime;
-  const float decay = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
-  const float change = current - target;
-  const float temp = (speed + omega * change) * deltaTime;
-  speed = (speed - omega * temp) * decay;
-  float output = target + (change + temp) * decay;
-  // Never past the target.
-  if ((target - current > 0.0f) == (output > target)) {
-    output = target;
-    speed = deltaTime > 0.0f ? (output - target) / deltaTime : 0.0f;
-  }
-  return output;
-}
 
 // How far content dragged `overStretch` past an edge actually goes: less and less the further it is
 // pulled, never more than the view's size.

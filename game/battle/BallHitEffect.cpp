@@ -17,7 +17,7 @@
 #include "game/core/GameConst.h"
 #include "game/core/GameUtils.h"
 #include "game/core/HapticFeedback.h"
-#include "game/ui/GameUI.h"
+#include "game/core/BattleHost.h"
 
 namespace qx {
 
@@ -36,8 +36,8 @@ void BallHitEffect::Init(const CannonData* data) {
   cannonData.reset();
   if (data) cannonData = *data;
   if (IsSuper) {
-    GameUI* ui = GameUI::Instance;
-    EffectExplosionPrefab = ui ? LoadOptionalTemplate(ui->CurrentSuperFireInfo().HitEffect) : nullptr;
+    BattleHost* host = BattleHost::Instance;
+    EffectExplosionPrefab = host ? LoadOptionalTemplate(host->CurrentSuperFireInfo().HitEffect) : nullptr;
     return;
   }
   EffectExplosionPrefab = data ? LoadOptionalTemplate(data->HitEffect) : nullptr;

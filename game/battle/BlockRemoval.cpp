@@ -4,7 +4,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Tags.h"
 #include "game/battle/GameWorld.h"
-#include "game/ui/GameUI.h"
+#include "game/core/BattleHost.h"
 
 namespace qx {
 
@@ -13,7 +13,7 @@ bool TakeOutOfPlay(Object& block, const TakeOutOfPlayOptions& options) {
   const bool removed = GameWorld::Instance && GameWorld::Instance->currentObstacles.erase(block.id()) > 0;
   if (removed) {
     GameWorld::Instance->currentObstaclePositions.erase(block.id());
-    if (GameUI::Instance) GameUI::Instance->AddScore(1);
+    if (BattleHost* host = BattleHost::Instance) host->AddScore(1);
   }
   if (options.destroyAfter) block.scene().Destroy(&block, *options.destroyAfter);
   return removed;

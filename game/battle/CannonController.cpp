@@ -31,8 +31,8 @@
 #include "game/core/GameConst.h"
 #include "game/core/GameUtils.h"
 #include "game/core/HapticFeedback.h"
-#include "game/ui/AmmoDisplay.h"
-#include "game/ui/GameUI.h"
+#include "game/core/AmmoView.h"
+#include "game/core/BattleHost.h"
 
 namespace qx {
 
@@ -87,7 +87,7 @@ void CannonController::Start() {
   audioSource = GetComponent<AudioSource>();
   camera = Camera::main();
   if (Camera* main = camera.Get()) main->fieldOfView = GameUtils::AdaptFieldOfView(defaultFov);
-  LoadAvatar(GameUI::Instance ? GameUI::Instance->CurrentAvatarId : GameConfig::DefaultCannonId);
+  LoadAvatar(BattleHost::Instance ? BattleHost::Instance->EquippedCannonId() : GameConfig::DefaultCannonId);
 }
 
 void CannonController::OnDestroy() {
@@ -111,7 +111,7 @@ void CannonController::Update() {
 
 void CannonController::TickContinuousFire() {
   // A sub-level won earlier in this frame takes no more shots.
-  if (!GameUI::Instance || GameUI::Instance->state != GameState::Playing) return;
+  if (CurrentGameState() != GameState::Playing) return;
   continuousFireTimer += Time::deltaTime();
   if (continuousFireTimer < continuousFireInterval) return;
   // What the frame gathered beyond the interval is dropped, so slow frames fire fewer shots.
@@ -120,15 +120,15 @@ void CannonController::TickContinuousFire() {
 }
 
 void CannonController::OnFireDownStay() {
-  GameUI* ui = GameUI::Instance;
+  BattleHost* host = BattleHost::Instance;
   // The event comes every frame the control is held; only the frame of the press fires.
-  if (isChangingAvatar || !ui || ui->state != GameState::Playing || !start || !Input::GetMouseButtonDown(0) ||
+  if (isChangingAvatar || !host || host->CurrentState() != GameState::Playing || !start || !Input::GetMouseButtonDown(0) ||
       noOfBalls <= 0) {
     return;
   }
   AimAtPointer();
   if (IsOnContinuousFire) return;
-  if (!ui->IsSuperFireState) {
+  if (!host->SuperFireArmed()) {
     // A shot that could not leave costs no shell.
     if (auto shot = Shoot(); !shot) {
       Log::Error(shot.error());
@@ -137,7 +137,7 @@ void CannonController::OnFireDownStay() {
     ConsumeBall();
     return;
   }
-  if (auto shot = FireSuper(ui->CurrentSuperFireInfo()); !shot) Log::Error(shot.error());
+  if (auto shot = FireSuper(host->CurrentSuperFireInfo()); !shot) Log::Error(shot.error());
 }
 
 void CannonController::OnSuperFireReady(bool ready) {
@@ -147,18 +147,18 @@ void CannonController::OnSuperFireReady(bool ready) {
 
 void CannonController::AddExtraBalls(int n) {
   noOfExtraballs = SaturatingAdd(noOfExtraballs, n);
-  if (AmmoDisplay* hud = AmmoDisplay::Instance) hud->UpdateExtraAmmonCount(noOfExtraballs);
+  if (AmmoView* hud = AmmoView::Instance) hud->UpdateExtraAmmonCount(noOfExtraballs);
 }
 
 void CannonController::AddBalls(int n) {
   noOfBalls = SaturatingAdd(noOfBalls, n);
-  if (AmmoDisplay* hud = AmmoDisplay::Instance) hud->UpdateAmmonCount(noOfBalls);
+  if (AmmoView* hud = AmmoView::Instance) hud->UpdateAmmonCount(noOfBalls);
 }
 
 void CannonController::ConsumeBall() {
   noOfBalls -= 1;
   if (noOfExtraballs > 0) noOfExtraballs -= 1;
-  if (AmmoDisplay* hud = AmmoDisplay::Instance) {
+  if (AmmoView* hud = AmmoView::Instance) {
     hud->UpdateAmmonCount(noOfBalls);
     hud->UpdateExtraAmmonCount(noOfExtraballs);
   }

@@ -1,5 +1,5 @@
 // The super press and its kinds: the big shell, the shotgun ring, the laser, the black hole and the
-// continuous fire. Every kind disarms the super fire through GameUI::OnSuperFireOver, also when it
+// continuous fire. Every kind disarms the super fire through BattleHost::OnSuperFireOver, also when it
 // cannot fire, so a broken record never holds the player in the super state.
 
 #include <memory>
@@ -27,7 +27,7 @@
 #include "game/core/GameUtils.h"
 #include "game/core/HapticFeedback.h"
 #include "game/core/SuperFireData.h"
-#include "game/ui/GameUI.h"
+#include "game/core/BattleHost.h"
 
 namespace qx {
 namespace {
@@ -54,15 +54,15 @@ constexpr float kHoleSpeed = 10.0f;
 constexpr float kHoleLife = 10.0f;
 
 void SuperFireOver() {
-  if (GameUI* ui = GameUI::Instance) ui->OnSuperFireOver();
+  if (BattleHost* host = BattleHost::Instance) host->OnSuperFireOver();
 }
 
 // The armed super fire; the routines copy it at their start, before the disarm can change it.
 SuperFireData ArmedSuperFire() {
-  return GameUI::Instance ? GameUI::Instance->CurrentSuperFireInfo() : SuperFireData{};
+  return BattleHost::Instance ? BattleHost::Instance->CurrentSuperFireInfo() : SuperFireData{};
 }
 
-bool StillPlaying() { return GameUI::Instance && GameUI::Instance->state == GameState::Playing; }
+bool StillPlaying() { return CurrentGameState() == GameState::Playing; }
 
 // A super shell at `position`, turned toward `target`.
 Result<Rigidbody*> PlaceSuperShell(CannonController& cannon, const Template& shellTemplate,

@@ -20,8 +20,8 @@
 #include "game/battle/ObstacleWake.h"
 #include "game/core/GameConfig.h"
 #include "game/core/GameUtils.h"
-#include "game/ui/AmmoDisplay.h"
-#include "game/ui/GameUI.h"
+#include "game/core/AmmoView.h"
+#include "game/core/BattleHost.h"
 
 namespace qx {
 
@@ -112,7 +112,7 @@ void GameWorld::NextLevel(int level, int subLevel, int extraBalls) {
 void GameWorld::OnLevelDataMissing(const std::string& error) {
   Log::Error(error);
   if (Engine* engine = Engine::Current()) engine->ReportDataError(error);
-  if (GameUI* ui = GameUI::Instance) ui->BackToMainWithMessage(kLevelDataMissing);
+  if (BattleHost* host = BattleHost::Instance) host->BackToMainWithMessage(kLevelDataMissing);
 }
 
 Result<Object*> GameWorld::BuildLevelFromData(std::string_view name) {
@@ -177,7 +177,7 @@ Status GameWorld::LoadLevel(int level, int subLevel, int extraBalls) {
   if (CannonController* cannon = PlayerCtrl()) {
     cannon->MaxNoOfBalls = root.GetComponent<NoOfBalls>()->noOfBalls;
     cannon->noOfBalls = cannon->MaxNoOfBalls;
-    if (AmmoDisplay* hud = AmmoDisplay::Instance) hud->UpdateAmmonCount(cannon->noOfBalls);
+    if (AmmoView* hud = AmmoView::Instance) hud->UpdateAmmonCount(cannon->noOfBalls);
     cannon->AddExtraBalls(extraBalls);
   }
   RegisterObstacles(root);
@@ -209,8 +209,8 @@ void GameWorld::RegisterObstacles(Object& root) {
 void GameWorld::Update() {
   CannonController* cannon = PlayerCtrl();
   if (!cannon || !cannon->start) return;
-  if (levelReady_ && GameUI::Instance) {
-    const GameState state = GameUI::Instance->state;
+  if (levelReady_ && BattleHost::Instance) {
+    const GameState state = BattleHost::Instance->CurrentState();
     if (state == GameState::Dying) {
       CheckCleared();
     } else if (state == GameState::Playing && !CheckCleared()) {
@@ -235,13 +235,13 @@ bool GameWorld::CheckCleared() {
   currentObstaclesNo = static_cast<int>(currentObstacles.size());
   if (currentObstaclesNo != 0) return false;
   CannonController* cannon = PlayerCtrl();
-  if (GameUI::Instance && cannon) GameUI::Instance->ToWin(cannon->noOfBalls, cannon->MaxNoOfBalls);
+  if (BattleHost::Instance && cannon) BattleHost::Instance->ToWin(cannon->noOfBalls, cannon->MaxNoOfBalls);
   return true;
 }
 
 void GameWorld::WatchPlaying() {
   CannonController* cannon = PlayerCtrl();
-  if (cannon && cannon->noOfBalls <= 0 && GameUI::Instance) GameUI::Instance->ToDying();
+  if (cannon && cannon->noOfBalls <= 0 && BattleHost::Instance) BattleHost::Instance->ToDying();
   if (frameCounter % kWakeCheckInterval != 0) return;
   for (auto& [id, entry] : currentObstacles) {
     Object* obstacle = entry.Get();
@@ -283,7 +283,7 @@ Routine GameWorld::ContinueGame() {
     if (CannonController* cannon = self->PlayerCtrl()) {
       cannon->noOfBalls = shells;
       // The icons follow each refilled shell, as they follow each shot.
-      if (AmmoDisplay* hud = AmmoDisplay::Instance) hud->UpdateAmmonCount(shells);
+      if (AmmoView* hud = AmmoView::Instance) hud->UpdateAmmonCount(shells);
     }
   }
   if (CannonController* cannon = self->PlayerCtrl()) cannon->start = true;

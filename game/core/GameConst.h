@@ -239,6 +239,9 @@ struct GameConst {
   static std::string TextSetting();
   static std::string TextVibrate();
   static std::string TextSound();
+  static std::string TextClearData();
+  static std::string TextUserAgreement();
+  static std::string TextPrivacy();
 
   // Advert messages for the message box.
   static std::string TextVideoFailed();

@@ -54,6 +54,9 @@ std::string GameConst::TextOk() { return Pick("OK", "确定"); }
 std::string GameConst::TextSetting() { return Pick("SETTING", "设置"); }
 std::string GameConst::TextVibrate() { return Pick("Vibrate", "震动"); }
 std::string GameConst::TextSound() { return Pick("Sound", "音乐和音效"); }
+std::string GameConst::TextClearData() { return Pick("CLEAR ALL DATA", "清除所有数据"); }
+std::string GameConst::TextUserAgreement() { return Pick("User Agreement", "用户协议"); }
+std::string GameConst::TextPrivacy() { return Pick("Privacy Policy", "隐私政策"); }
 std::string GameConst::TextVideoFailed() {
   return Pick("Video failed to play, the reward has not been issued", "视频播放失败,奖励未发放");
 }

@@ -1,5 +1,6 @@
 #include "game/core/GameSession.h"
 
+#include "engine/core/Log.h"
 #include "engine/platform/PlatformServices.h"
 #include "engine/platform/SettingsStore.h"
 #include "game/core/GameConfig.h"
@@ -9,16 +10,24 @@
 namespace qx {
 
 Result<std::unique_ptr<GameSession>> GameSession::Start(const std::optional<std::filesystem::path>& dataDir) {
-  auto paths = Paths::Prepare(dataDir);
-  if (!paths) return MakeError(paths.error());
   auto session = std::unique_ptr<GameSession>(new GameSession());
-  session->paths_ = paths.value();
-  GameUtils::SetDataFolder(session->paths_.dataDir);
-
-  auto store = SettingsStore::Open(session->paths_.SettingsFile());
-  if (!store) return MakeError(store.error());
-  session->store_ = std::move(store.value());
+  auto paths = Paths::Prepare(dataDir);
+  const bool foldersMade = paths.ok();
+  if (paths) {
+    session->paths_ = paths.value();
+    auto store = SettingsStore::Open(session->paths_.SettingsFile());
+    if (!store) return MakeError(store.error());
+    session->store_ = std::move(store.value());
+  } else {
+    // A data folder that cannot be made or written still lets the game be played; nothing is kept.
+    auto located = Paths::Locate(dataDir);
+    if (!located) return MakeError(paths.error());
+    session->paths_ = located.value();
+    Log::Warning(paths.error() + "; playing with fresh settings, and progress will not be kept after this run");
+    session->store_ = SettingsStore::OpenInMemory(paths.error());
+  }
   SettingsStore::SetCurrent(session->store_.get());
+  if (foldersMade) GameUtils::SetDataFolder(session->paths_.dataDir);
 
   session->config_ = AppConfig::LoadOrDefaults(session->paths_.configFile);
   GameConfig::NoAdsMode = session->config_.noAdsMode;
@@ -26,7 +35,8 @@ Result<std::unique_ptr<GameSession>> GameSession::Start(const std::optional<std:
   SdkManager::Instance().Configure(session->config_);
 
   PlatformServicesSettings services;
-  services.logDirectory = session->paths_.stateDir;
+  // Without the folders the service logs are not kept either; the warning above has said why.
+  if (foldersMade) services.logDirectory = session->paths_.stateDir;
   services.allowedUrls = {session->config_.privacyDocUrl};
   session->services_ = std::make_unique<PlatformServices>(services);
   PlatformServices::Install(session->services_.get());
@@ -36,7 +46,7 @@ Result<std::unique_ptr<GameSession>> GameSession::Start(const std::optional<std:
 GameSession::~GameSession() {
   if (services_ && &PlatformServices::Current() == services_.get()) PlatformServices::Install(nullptr);
   if (store_) {
-    (void)store_->Save();
+    (void)store_->SaveAtSavePoint();
     if (SettingsStore::Current() == store_.get()) SettingsStore::SetCurrent(nullptr);
   }
 }

@@ -19,7 +19,8 @@ class PlatformServices;
 class GameSession {
  public:
   // Prepares the folders (the override folder when given), opens the settings store, reads the config file
-  // and installs the platform services. Fails only when no folder or store can be had at all.
+  // and installs the platform services. A data folder or store that cannot be written gives settings in
+  // memory only, said once in the log. Fails only when no folder can even be named (no home folder).
   static Result<std::unique_ptr<GameSession>> Start(const std::optional<std::filesystem::path>& dataDir);
   ~GameSession();
   GameSession(const GameSession&) = delete;

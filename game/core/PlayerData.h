@@ -45,6 +45,8 @@ struct PlayerData {
   std::vector<std::string> NewUnlockAvatarIds{GameConfig::DefaultCannonId};
 
   GuideInfoMap GuideInfoDic;  // tutorial state per guide id
+
+  bool operator==(const PlayerData&) const = default;
 };
 
 }  // namespace qx

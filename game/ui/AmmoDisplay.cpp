@@ -17,8 +17,12 @@ void ShowFirstIcons(const std::vector<Ref<Object>>& icons, int count) {
 
 AmmoDisplay::~AmmoDisplay() {
   if (Instance == this) Instance = nullptr;
+  if (AmmoView::Instance == this) AmmoView::Instance = nullptr;
 }
 
-void AmmoDisplay::Awake() { Instance = this; }
+void AmmoDisplay::Awake() {
+  Instance = this;
+  AmmoView::Instance = this;
+}
 
 }  // namespace qx

@@ -6,13 +6,14 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "game/core/AmmoView.h"
 
 namespace qx {
 
 // Shows icons[i] exactly when i < count, from the last icon to the first; missing icons are skipped.
 void ShowFirstIcons(const std::vector<Ref<Object>>& icons, int count);
 
-class AmmoDisplay : public Component {
+class AmmoDisplay : public Component, public AmmoView {
  public:
   // The display created last; cleared when it is destroyed.
   static inline AmmoDisplay* Instance = nullptr;
@@ -23,8 +24,8 @@ class AmmoDisplay : public Component {
   ~AmmoDisplay() override;
   void Awake() override;
 
-  void UpdateAmmonCount(int n) { ShowFirstIcons(LeftAmmos, n); }
-  void UpdateExtraAmmonCount(int n) { ShowFirstIcons(RightAmmos, n); }
+  void UpdateAmmonCount(int n) override { ShowFirstIcons(LeftAmmos, n); }
+  void UpdateExtraAmmonCount(int n) override { ShowFirstIcons(RightAmmos, n); }
 };
 
 }  // namespace qx

@@ -4,15 +4,31 @@
 
 #include "engine/app/Engine.h"
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/ObjectTree.h"
+#include "engine/assets/Resources.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Time.h"
-#include "engine/platform/SettingsStore.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/Text.h"
 #include "game/battle/GameWorld.h"
 #include "game/core/EventMessenger.h"
 #include "game/core/GameConst.h"
 #include "game/core/GameUtils.h"
 #include "game/core/MessageBoxData.h"
+#include "game/core/PlayerDataStore.h"
 #include "game/core/SecondaryAnalytics.h"
+#include "game/ui/GradeTexts.h"
+#include "game/ui/GuideManager.h"
+#include "game/ui/GuideProgress.h"
+#include "game/ui/PanelTexts.h"
 
 namespace qx {
 
@@ -21,6 +37,7 @@ QX_REGISTER_COMPONENT(GameUI) {
       .Field("countdownWait", &GameUI::countdownWait)
       .Field("gradeShowTime", &GameUI::gradeShowTime)
       .Field("winWait", &GameUI::winWait)
+      .Field("TreasurePrefab", &GameUI::TreasurePrefab)
       .Field("menuPanel", &GameUI::menuPanel)
       .Field("hudPanel", &GameUI::hudPanel)
       .Field("losePanel", &GameUI::losePanel)
@@ -29,22 +46,29 @@ QX_REGISTER_COMPONENT(GameUI) {
       .Field("GradeParent", &GameUI::GradeParent)
       .Field("BtnContinue", &GameUI::BtnContinue)
       .Field("BtnRetry", &GameUI::BtnRetry)
+      .Field("ImgGrade", &GameUI::ImgGrade)
+      .Field("TextGrade", &GameUI::TextGrade)
+      .Field("ASGrade", &GameUI::ASGrade)
+      .Field("loseTimerText", &GameUI::loseTimerText)
       .Field("WinPanel", &GameUI::WinPanel)
+      .Field("TrialCannonGuidePanel", &GameUI::TrialCannonGuidePanel)
+      .Field("BtnTrialCannon", &GameUI::BtnTrialCannon)
+      .Field("TextTrialCannonRemainDesc", &GameUI::TextTrialCannonRemainDesc)
+      .Field("ImgNewUnlock", &GameUI::ImgNewUnlock)
       .Field("LoadingMask", &GameUI::LoadingMask)
       .Field("ImgResetSuperFireVideo", &GameUI::ImgResetSuperFireVideo)
       .Field("EffectSuperFire", &GameUI::EffectSuperFire)
-      .Field("ImgSuperFireDisable", &GameUI::ImgSuperFireDisable);
+      .Field("ImgSuperFireDisable", &GameUI::ImgSuperFireDisable)
+      .Field("subLevelsImages", &GameUI::subLevelsImages)
+      .Field("TextDiamond", &GameUI::TextDiamond)
+      .Field("TextDiamondAdditional", &GameUI::TextDiamondAdditional)
+      .Field("SpinWheelPanel", &GameUI::SpinWheelPanel)
+      .Field("PanelTrialSuperCannon", &GameUI::PanelTrialSuperCannon)
+      .Field("CommentPanel", &GameUI::CommentPanel);
+  DescribeMenuFields(type);
 }
 
 namespace {
-
-void Show(const Ref<Object>& target, bool shown) {
-  if (Object* found = target.Get()) found->SetActive(shown);
-}
-
-std::string CurrentPrefabName() {
-  return GameWorld::Instance ? GameWorld::Instance->CurrentPrefabName() : std::string("0");
-}
 
 // The catalogue row of a super-fire id; null for an id the catalogue does not hold.
 const SuperFireData* FindSuperFire(std::string_view id) {
@@ -55,69 +79,108 @@ const SuperFireData* FindSuperFire(std::string_view id) {
   return row < GameConfig::SuperFires.size() ? &GameConfig::SuperFires[row] : nullptr;
 }
 
+std::shared_ptr<Sprite> LoadSprite(const std::string& path) {
+  auto loaded = Resources::Load<Sprite>(path);
+  if (!loaded) {
+    Log::Error(loaded.error());
+    return nullptr;
+  }
+  return loaded.value();
+}
+
+std::shared_ptr<AudioClip> LoadClip(std::string_view path) {
+  auto loaded = Resources::Load<AudioClip>(path);
+  if (!loaded) {
+    Log::Error(loaded.error());
+    return nullptr;
+  }
+  return loaded.value();
+}
+
+constexpr float kContinueSettleSeconds = 1.2f;
+constexpr float kPrizeBeforeCountSeconds = 1.4f;
+constexpr float kPrizeCountSeconds = 0.4f;
+
 }  // namespace
 
-const char* ToString(GameState state) {
-  switch (state) {
-    case GameState::Ready:
-      return "Ready";
-    case GameState::Playing:
-      return "Playing";
-    case GameState::LevelUp:
-      return "LevelUp";
-    case GameState::Win:
-      return "Win";
-    case GameState::Dying:
-      return "Dying";
-    case GameState::Lost:
-      return "Lost";
-  }
-  return "Ready";
-}
-
-ShotGrade GradeFor(int lostCount, int shellsLeft, int maxShells) {
-  const int spent = maxShells - shellsLeft;
-  if (lostCount >= 1) return ShotGrade::Good;
-  if (spent <= 1) return ShotGrade::Strike;
-  if (spent == 2) return ShotGrade::Spare;
-  if (shellsLeft == 0) return ShotGrade::Lucky;
-  if (shellsLeft >= 1 && shellsLeft <= 3) return ShotGrade::Safe;
-  return ShotGrade::Good;
-}
-
 GameUI::~GameUI() {
-  // An engine torn down whole runs no OnDestroy; the messenger must not keep a handler to this.
+  // An engine torn down whole runs no OnDestroy; nothing process-wide may keep a handler to this.
   StopListening();
+  DropSceneSubscriptions();
   if (Instance == this) Instance = nullptr;
+  if (BattleHost::Instance == this) BattleHost::Instance = nullptr;
 }
 
 void GameUI::Awake() {
   Instance = this;
+  BattleHost::Instance = this;
+  Input::SetMultiTouchEnabled(false);
+  if (TreasurePrefab) {
+    if (auto made = Instantiate(object().scene(), *TreasurePrefab); made) {
+      treasure = made.value();
+      made.value()->SetActive(false);
+    } else {
+      Log::Error(made.error());
+    }
+  }
   LoadPlayerData();
-  EventMessenger::AddListener(GameConst::EventShowLoading,
-                              Delegate<void(bool)>(this, &GameUI::OnShowLoading));
+  const auto gradePictures = GameConst::GradeImagePaths();
+  for (size_t i = 0; i < gradeSprites.size(); ++i) {
+    gradeSprites[i] = LoadSprite(gradePictures[i]);
+    gradeClips[i] = LoadClip(GameConst::PathGradeSounds[i]);
+  }
+  if (!EnableVoice) AudioListener::SetPause(true);
+  ShowDiamondCount();
+  AwakeMenus();
+
+  EventMessenger::AddListener(GameConst::EventShowLoading, Delegate<void(bool)>(this, &GameUI::OnShowLoading));
+  EventMessenger::AddListener(GameConst::EventSpinRewardDiamond,
+                              Delegate<void(int)>(this, &GameUI::OnSpinRewardDiamond));
   listening_ = true;
+  // The player's switches and purse, read afresh at every use.
+  HapticFeedback::SetVibrationHook([] { return !Instance || Instance->EnableShake; });
+  GameUtils::SetDiamondAccount({[] { return Instance ? Instance->Diamond : 0; },
+                                [](int amount) {
+                                  if (Instance) Instance->CreditDiamonds(amount);
+                                }});
 }
 
-void GameUI::OnDestroy() { StopListening(); }
+void GameUI::OnDestroy() {
+  StopListening();
+  DestroyMenus();
+  DropSceneSubscriptions();
+}
 
 void GameUI::StopListening() {
   if (!listening_) return;
-  EventMessenger::RemoveListener(GameConst::EventShowLoading,
-                                 Delegate<void(bool)>(this, &GameUI::OnShowLoading));
+  EventMessenger::RemoveListener(GameConst::EventShowLoading, Delegate<void(bool)>(this, &GameUI::OnShowLoading));
+  EventMessenger::RemoveListener(GameConst::EventSpinRewardDiamond,
+                                 Delegate<void(int)>(this, &GameUI::OnSpinRewardDiamond));
   listening_ = false;
+}
+
+void GameUI::DropSceneSubscriptions() {
+  if (Instance != this) return;
+  GameUtilsAdverts::DropSceneSubscriptions();
+  GuideManager::Instance().guideTargets.clear();
+  HapticFeedback::SetVibrationHook(nullptr);
+  GameUtils::SetDiamondAccount({});
 }
 
 void GameUI::Start() {
   SecondaryAnalytics::Init();
   if (GameWorld::Instance) GameWorld::Instance->BGColorChange();
-  Show(menuPanel, true);
+  ShowObject(menuPanel, true);
   SecondaryAnalytics::OnMainMenuShown();
-  Show(hudPanel, false);
-  Show(WinPanel, false);
-  Show(losePanel, false);
+  ShowObject(hudPanel, false);
+  ShowObject(ImgNewUnlock, false);
+  ShowObject(WinPanel, false);
+  ShowObject(losePanel, false);
+  ShowObject(TrialCannonGuidePanel, false);
   currentsubLevel = 0;
+  LoadSceneBG();
   GameConfig::RetryRequested = false;
+  StartMenus();
   if (pendingMenuMessage_) {
     EventMessenger::Broadcast<bool, MessageBoxData>(GameConst::EventShowMessageBox, true,
                                                     MessageBoxData{*pendingMenuMessage_});
@@ -126,124 +189,44 @@ void GameUI::Start() {
 }
 
 void GameUI::Update() {
-  const float deltaTime = Time::deltaTime();
-  currentWaiting += deltaTime;
-  if (state == GameState::Dying) UpdateDying(deltaTime);
-  if (state == GameState::Win) {
-    if (currentWaiting >= gradeShowTime) Show(GradeParent, false);
-    if (currentWaiting >= winWait) {
-      BeginSubLevel();
-      if (GameWorld::Instance) GameWorld::Instance->Play(currentLevel, currentsubLevel, remainingBalls);
-    }
-  }
+  flow_.Update(Time::deltaTime());
+  if (Input::GetBackButtonDown()) OnClickBack();
   if (isFireHeld) EventMessenger::Broadcast(GameConst::EventOnFireDownStay);
   hapticPacing.Update(static_cast<float>(Time::time()));
 }
 
-void GameUI::UpdateDying(float deltaTime) {
-  if (currentWaiting < countdownWait) return;
-  Show(timerPanel, true);
-  loseCountdown -= deltaTime;
-  if (loseCountdown <= 0.0f || SettledWithObstaclesLeft()) ToLost();
-}
-
-bool GameUI::SettledWithObstaclesLeft() const {
-  const GameWorld* world = GameWorld::Instance;
-  return world && world->cacheAliveBalls.empty() && GameWorld::HaveObjects() && !world->HaveMoveingObjects();
-}
-
-void GameUI::ToWin(int shellsLeft, int maxShells) {
-  ++PrefabBreakTimesDic[CurrentPrefabName()];
-  if (state == GameState::Dying) {
-    Show(timerPanel, false);
-    loseCountdown = loseTimer;
-  }
-  remainingBalls = shellsLeft;
-  currentWaiting = 0.0f;
-  grade = GradeFor(lostCount, shellsLeft, maxShells);
-  AddScore(GameConfig::GradeScores[static_cast<size_t>(grade)]);
-  Show(GradeParent, true);
-  SecondaryAnalytics::LevelComplete(currentLevel, LevelKind::SUB, std::to_string(currentsubLevel),
-                                    CurrentPrefabName(), 0, 1);
-  const int subLevelCount = GameWorld::Instance ? GameWorld::Instance->subLevelCount : 0;
-  if (currentsubLevel < subLevelCount) {
-    state = GameState::Win;
-    ++currentsubLevel;
-  } else {
-    state = GameState::LevelUp;
-    SecondaryAnalytics::LevelComplete(currentLevel);
-    ++currentLevel;
-    SetPlayerData();
-  }
-  ChargeSuperFire();
-}
-
-void GameUI::ToDying() {
-  if (SettledWithObstaclesLeft()) {
-    ToLost();
-    return;
-  }
-  state = GameState::Dying;
-  currentWaiting = 0.0f;
-  loseCountdown = loseTimer;
-  Show(timerPanel, false);
-}
-
-void GameUI::ToLost() {
-  SecondaryAnalytics::LevelFail(currentLevel);
-  SecondaryAnalytics::LevelFail(currentLevel, LevelKind::SUB, std::to_string(currentsubLevel),
-                                CurrentPrefabName(), 0, 1);
-  GameUtils::LogEvent(GameConst::StatOnFailed, {"prefabName", CurrentPrefabName()});
-  state = GameState::Lost;
-  Show(losePanel, true);
-  const bool mayContinue = GameConfig::MaxContinueCount < 0 || lostCount < GameConfig::MaxContinueCount;
-  Show(BtnContinue, mayContinue);
-  Show(BtnRetry, !mayContinue);
-  Show(hudPanel, false);
+void GameUI::OnApplicationFocus(bool focused) {
+  if (focused) return;
   SetPlayerData();
-  ++lostCount;
+  GameUtils::LogEvent(GameConst::StatQuitGameState, {"state", ToString(state)});
+  GameUtils::LogEvent(GameConst::StatQuitGameLevel,
+                      {"level", std::to_string(currentLevel) + "," + std::to_string(currentsubLevel)});
+  GameUtils::LogEvent(GameConst::StatQuitGamePrefab, {"prefabName", levelFront_.CurrentPrefabName()});
 }
+
+void GameUI::OnApplicationQuit() { SetPlayerData(); }
 
 void GameUI::Play() {
-  Show(backPanel, false);
-  Show(hudPanel, true);
-  Show(GradeParent, false);
-  Show(menuPanel, false);
+  if (state != GameState::Ready) return;
+  ShowObject(backPanel, false);
+  ShowObject(hudPanel, true);
+  ShowObject(GradeParent, false);
+  ShowObject(menuPanel, false);
   SecondaryAnalytics::OnMainMenuHidden();
-  Show(WinPanel, false);
-  Show(losePanel, false);
-  StartLevel();
-  if (GameWorld::Instance) GameWorld::Instance->Play(currentLevel, currentsubLevel, remainingBalls);
-}
-
-void GameUI::NextLevel() {
-  Show(WinPanel, false);
-  currentsubLevel = 0;
-  StartLevel();
-  if (GameWorld::Instance) GameWorld::Instance->NextLevel(currentLevel, 0, 0);
-  BigLevelScore = 0;
-}
-
-void GameUI::StartLevel() {
-  SecondaryAnalytics::LevelStart(currentLevel);
-  BeginSubLevel();
-}
-
-void GameUI::BeginSubLevel() {
-  SecondaryAnalytics::LevelStart(currentLevel, LevelKind::SUB, std::to_string(currentsubLevel),
-                                 CurrentPrefabName(), 0, 1);
-  GameUtils::LogEvent(GameConst::StatOnMainMenuShow);
-  if (AdditionalSuperFireId.empty()) ShowSuperFireReady(IsSuperFireState);
-  isFireHeld = false;
-  lostCount = 0;
-  state = GameState::Playing;
-  if (GameWorld::Instance) GameWorld::Instance->BGColorChange();
-  Show(LoadingMask, false);
+  ShowObject(ImgNewUnlock, false);
+  ShowObject(WinPanel, false);
+  ShowObject(losePanel, false);
+  ShowTrialCannonButton();
+  ShowObject(TextTrialCannonRemainDesc, TrialCannonSubLevel > 0);
+  flow_.Play();
+  OnPlayStarted();
 }
 
 void GameUI::BackToMain() {
   SetPlayerData();
   if (currentLevel >= GameConfig::InterstitialMinLevel) ++GameConfig::BackToMainCount;
+  // A callback of this scene that comes after the reload must find nothing to call.
+  DropSceneSubscriptions();
   if (Engine* engine = Engine::Current()) engine->RequestSceneLoad(engine->currentSceneName());
 }
 
@@ -252,40 +235,64 @@ void GameUI::BackToMainWithMessage(std::string message) {
   BackToMain();
 }
 
-void GameUI::AddScore(int points) {
-  score += points;
-  BestScore = std::max(BestScore, score);
-  BigLevelScore += points;
+void GameUI::OnClickBack() {
+  if (state == GameState::LevelUp) {
+    BackToMain();
+    return;
+  }
+  ShowObject(backPanel, true);
 }
 
-void GameUI::AddDiamond(int amount) { Diamond += amount; }
+void GameUI::AddDiamond(int amount) {
+  Diamond += amount;
+  ShowDiamondCount();
+}
 
-void GameUI::OnFireTouchDown() { isFireHeld = true; }
+void GameUI::CreditDiamonds(int amount) {
+  Diamond += amount;
+  SetPlayerData();
+}
+
+void GameUI::ShowDiamondCount() { SetText(TextDiamond, std::to_string(Diamond)); }
+
+void GameUI::OnFireTouchDown() {
+  isFireHeld = true;
+  OnFireTouched();
+}
 
 void GameUI::OnFireTouchUp() { isFireHeld = false; }
 
 void GameUI::ShowSuperFireReady(bool on) {
   EventMessenger::Broadcast<bool>(GameConst::EventSuperFireReady, on);
-  Show(EffectSuperFire, on);
-}
-
-void GameUI::ChargeSuperFire() {
-  if (superFireCharge < GameConfig::SuperFireChargeMax) {
-    superFireCharge += 1.0f;
-    if (superFireCharge >= GameConfig::SuperFireChargeMax) Show(ImgResetSuperFireVideo, false);
-  }
+  ShowObject(EffectSuperFire, on);
 }
 
 void GameUI::OnSuperFireOver() {
   IsSuperFireState = false;
   ShowSuperFireReady(false);
   if (AdditionalSuperFireId.empty()) superFireCharge = 0.0f;
-  Show(ImgResetSuperFireVideo, superFireCharge == 0.0f);
+  ShowObject(ImgResetSuperFireVideo, superFireCharge == 0.0f);
   AdditionalSuperFireId.clear();
-  Show(ImgSuperFireDisable, false);
+  ShowObject(ImgSuperFireDisable, false);
 }
 
-void GameUI::OnShowLoading(bool show) { Show(LoadingMask, show); }
+void GameUI::OnShowLoading(bool show) { ShowObject(LoadingMask, show); }
+
+void GameUI::OnSpinRewardDiamond(int amount) {
+  CreditDiamonds(amount);
+  StartRoutine(RewardDiamondRoutine(amount));
+}
+
+Routine GameUI::RewardDiamondRoutine(int amount) {
+  Ref<GameUI> self = this;
+  co_await Wait(kPrizeBeforeCountSeconds);
+  if (!self) co_return;
+  SetText(TextDiamondAdditional, std::to_string(amount));
+  PlayDiamondClip("DiamondScale");
+  co_await Wait(kPrizeCountSeconds);
+  if (!self) co_return;
+  ShowDiamondCount();
+}
 
 const SuperFireData& GameUI::CurrentSuperFireInfo() {
   if (!AdditionalSuperFireId.empty()) {
@@ -299,25 +306,124 @@ const SuperFireData& GameUI::CurrentSuperFireInfo() {
   return *currentSuperFireInfo_;
 }
 
+void GameUI::LoadSceneBG() {
+  if (IsRandomScene && !UnlockedSceneIds.empty()) {
+    const int pick = Random::Range(0, static_cast<int>(UnlockedSceneIds.size()));
+    CurrentSceneName = UnlockedSceneIds[static_cast<size_t>(pick)];
+  }
+  const std::string shownName = CurrentSceneName + "(Clone)";
+  if (Object* shown = currentScene.Get(); shown && shown->name() != shownName) {
+    object().scene().Destroy(shown);
+    currentScene.Reset();
+  }
+  if (currentScene.Get()) return;
+  auto source = Resources::Load<Template>(std::string(GameConst::PathScenesDir) + CurrentSceneName);
+  if (!source) {
+    Log::Error(source.error());
+    return;
+  }
+  if (auto made = Instantiate(object().scene(), *source.value()); made) {
+    currentScene = made.value();
+  } else {
+    Log::Error(made.error());
+  }
+}
+
+// FlowView ---------------------------------------------------------------------------------------------
+
+void GameUI::RefreshHudForSubLevel() {
+  if (AdditionalSuperFireId.empty()) ShowSuperFireReady(IsSuperFireState);
+  isFireHeld = false;
+  ShowScore(BigLevelScore, BestScore);
+}
+
+void GameUI::ShowTrialCannonButton() { ShowObject(BtnTrialCannon, TrialCannonShown && TrialCannonSubLevel <= 0); }
+
+void GameUI::HideTrialCannonButton() { ShowObject(BtnTrialCannon, false); }
+
+void GameUI::FinishSubLevelStart() {
+  ShowObject(treasure, false);
+  ShowObject(LoadingMask, false);
+  CheckNewAvatarOffer();
+}
+
+void GameUI::ShowGrade(ShotGrade grade) {
+  const auto index = static_cast<size_t>(grade);
+  if (Image* picture = ImgGrade.Get()) {
+    picture->sprite = gradeSprites[index];
+    picture->SetNativeSize();
+  }
+  SetText(TextGrade, GradeText(grade));
+  if (AudioSource* sound = ASGrade.Get()) sound->clip = gradeClips[index];
+  ShowObject(GradeParent, true);
+}
+
+void GameUI::HideGrade() { ShowObject(GradeParent, false); }
+
+void GameUI::MarkSubLevelDone(int) {}
+
+void GameUI::ShowScore(int, int) {}
+
+void GameUI::AdvanceTrial() {}
+
+void GameUI::ChargeSuperFire() {
+  if (superFireCharge < GameConfig::SuperFireChargeMax) {
+    superFireCharge += 1.0f;
+    if (superFireCharge >= GameConfig::SuperFireChargeMax) ShowObject(ImgResetSuperFireVideo, false);
+  }
+}
+
+void GameUI::FillSuperFire() {
+  superFireCharge = static_cast<float>(GameConfig::SuperFireChargeMax);
+  ShowObject(ImgResetSuperFireVideo, false);
+}
+
+void GameUI::ShowTimer(bool shown) { ShowObject(timerPanel, shown); }
+
+void GameUI::ShowLoseTimerText(bool shown, int seconds) {
+  ShowObject(loseTimerText, shown);
+  if (shown) SetText(loseTimerText, std::to_string(seconds));
+}
+
+void GameUI::ShowLostPanel(bool continueOffered) {
+  ShowObject(losePanel, true);
+  ShowObject(BtnContinue, continueOffered);
+  ShowObject(BtnRetry, !continueOffered);
+  ShowObject(loseTimerText, false);
+  ShowObject(hudPanel, false);
+}
+
+void GameUI::ContinueBattle() {
+  ShowObject(timerPanel, false);
+  ShowObject(losePanel, false);
+  ShowObject(hudPanel, true);
+  StartRoutine(ContinueRoutine());
+}
+
+Routine GameUI::ContinueRoutine() {
+  Ref<GameUI> self = this;
+  if (GameWorld* world = GameWorld::Instance) world->StartRoutine(world->ContinueGame());
+  co_await Wait(kContinueSettleSeconds);
+  if (!self) co_return;
+  self->flow_.ResumeAfterContinue();
+}
+
+void GameUI::StartWinSequence() { StartRoutine(WinSequenceRoutine()); }
+
+void GameUI::ClearLevelUp() {
+  ShowObject(ImgNewUnlock, false);
+  ShowObject(WinPanel, false);
+  ShowObject(treasure, false);
+}
+
 void GameUI::LoadPlayerData() {
-  const SettingsStore* store = SettingsStore::Current();
-  if (!store) return;
-  currentLevel = std::max(1, store->GetInt(GameConst::KeyCurrentLevel, 1));
-  BestScore = store->GetInt(GameConst::KeyBestScore, 0);
-  CurrentAvatarId = store->GetString(GameConst::KeyCurrentAvatarId, GameConfig::DefaultCannonId);
-  CurrentSuperFireId = store->GetString(GameConst::KeyCurrentSuperFireId, GameConfig::DefaultSuperFireId);
+  PlayerDataStore::LoadCurrent(*this);
   currentSuperFireInfo_.reset();
 }
 
 void GameUI::SetPlayerData() {
-  SettingsStore* store = SettingsStore::Current();
-  if (!store) return;
-  store->SetInt(GameConst::KeyCurrentLevel, currentLevel);
-  store->SetInt(GameConst::KeyBestScore, BestScore);
-  store->SetString(GameConst::KeyCurrentAvatarId, CurrentAvatarId);
-  store->SetString(GameConst::KeyCurrentSuperFireId, CurrentSuperFireId);
-  // A failed save keeps the changes queued for the next one; the player is not told.
-  (void)store->Save();
+  if (savesSuspended) return;
+  PlayerDataStore::SaveCurrent(*this);
 }
 
 }  // namespace qx

@@ -2,7 +2,7 @@
 from primitive meshes: a sky wall with its sun or moon, a sea (or sand, snow or lava) that the falling
 blocks sink into, the grass the cannon stands on, the rock the stage's pillar rises from, islands and
 clouds on the horizon. The cannon stands at CANNON_POSITION looking down +Z and the stage at z = 14 with
-its top at y = 0; the kill zone's top is at y = -7, just below the water. Nothing here has a collider:
+its top at y = 0; the kill zone's top is the water's surface (see scene.py). Nothing here has a collider:
 the background never stops a block or a shell."""
 
 import random
@@ -15,9 +15,11 @@ SCENE_DIR = "Scenes/"
 MATERIAL_DIR = "Scenes/Materials/"
 TEXTURE_DIR = "Scenes/Textures/"
 
-WATER_Y = -6.5
-# Seven units before the stage: see scene.py for why the cannon stands this close.
-CANNON_POSITION = (0, 0, 7)
+# Close under the stage, so a block that falls off is taken within a second, as it lands in the water.
+WATER_Y = -2.5
+# Five and a half units before the camera, so its model stays whole at the bottom of the screen (see
+# scene.py).
+CANNON_POSITION = (0, 0, 1.5)
 GRASS_FRONT = CANNON_POSITION[2] + 1.4
 STAGE_Z = 14.6  # between the normal stage (14) and the boss stage (15.25)
 
@@ -166,9 +168,8 @@ def background(scene_id, theme):
         mesh("Grass", "Cube", "Grass", scene_id, (0, -0.25, GRASS_FRONT - 7), (16, 0.5, 14)),
         mesh("Beach", "Cube", "Sand", scene_id, (0, -3.6, GRASS_FRONT - 6.5), (17, 6.4, 14)),
         # The rock under the stage's pillar.
-        mesh("Column", "Cylinder", "Rock", scene_id, (0, -5.0, STAGE_Z), (2.3, 3.4, 2.3)),
-        mesh("Islet", "Sphere", "Rock", scene_id, (0, WATER_Y - 0.2, STAGE_Z), (6.5, 2.0, 5.2)),
-        mesh("IsletSand", "Sphere", "Sand", scene_id, (0, WATER_Y - 0.1, STAGE_Z + 0.2), (8.0, 0.8, 6.4)),
+        mesh("Islet", "Sphere", "Rock", scene_id, (0, WATER_Y - 0.6, STAGE_Z), (6.5, 2.0, 5.2)),
+        mesh("IsletSand", "Sphere", "Sand", scene_id, (0, WATER_Y - 0.3, STAGE_Z + 0.2), (8.0, 0.8, 6.4)),
     ]
     for i, (x, z, size) in enumerate(ROCKS):
         parts.append(mesh(f"Rock_{i + 1}", "Sphere", "Rock", scene_id, (x, WATER_Y, z), (size, size * 0.9, size * 0.8),

@@ -1,11 +1,11 @@
-"""The battle scene's canvas "ButtonCanvas", which holds the main UI controller GameUI: the menu panel
-with the START button and the HUD panel with the fire control, a full-screen hold area (a press anywhere
-fires toward the pointer). Named empty places wait for the widgets that other parts of the game add:
+"""The battle scene's canvas "ButtonCanvas", which holds the main UI controller GameUI: the main menu
+(menu.py, with what opens over it) and the HUD panel with the fire control, a full-screen hold area (a
+press anywhere fires toward the pointer). Named empty places wait for the widgets that other parts of the game add:
 the score and level texts and the shell icons ("AmmoDisplay")."""
 
 from cannon_content.nodes import node
 
-from . import pictures
+from . import panels, pictures
 
 SPRITE_DIR = "UIAssets/BattlePanel/"
 START_SPRITE = SPRITE_DIR + "btn_start"
@@ -41,16 +41,6 @@ def call(method, target="ButtonCanvas"):
     return [{"target": target, "method": method}]
 
 
-def menu_panel():
-    start = ui("BtnPlay",
-               rect(START_AT, START_AT, size=START_SIZE),
-               {"type": "Image", "sprite": START_SPRITE, "color": [1, 1, 1, 1]},
-               {"type": "Button", "onClick": call("GameUI.Play")},
-               children=[ui("TextPlay", rect(position=(0, 6)), text("START", 58), shadow())])
-    level = ui("levelNoText", rect((0.5, 0.42), (0.5, 0.42), size=(600, 80)), text("", 52), shadow())
-    return ui("MenuPanel", rect(), children=[level, start])
-
-
 def hud_panel():
     # Below every other HUD widget, so a widget on top takes its own presses.
     fire = ui("PlayCtrlPanel",
@@ -60,16 +50,22 @@ def hud_panel():
                "onPointerDown": call("GameUI.OnFireTouchDown"), "onPointerUp": call("GameUI.OnFireTouchUp")})
     score = ui("scoreText", rect((0.5, 1), (0.5, 1), (0.5, 1), (0, -60), (400, 90)), text("", 72), shadow(4))
     ammo = ui("AmmoDisplay", rect((0.5, 0), (0.5, 0), (0.5, 0), (0, 24), (600, 64)))
-    return ui("HudPanel", rect(), children=[fire, score, ammo], active=False)
+    # Registers the fire control with the tutorial when the HUD first shows.
+    guide = {"type": "BattleHUDPanel", "PlayCtrlPanel": "ButtonCanvas/HudPanel/PlayCtrlPanel"}
+    return ui("HudPanel", rect(), guide, children=[fire, score, ammo], active=False)
 
 
 def canvas():
+    from . import menu  # it builds on this module's helpers
     controller = {"type": "GameUI", "menuPanel": "ButtonCanvas/MenuPanel", "hudPanel": "ButtonCanvas/HudPanel"}
+    controller.update(panels.controller_fields())
+    controller.update(menu.controller_fields())
     return node("ButtonCanvas", tag="ButtonCanvas", layer="UI", components=[
         {"type": "CanvasScaler", "referenceResolution": list(REFERENCE), "matchWidthOrHeight": 0},
+        {"type": "UIScaler"},  # fits the width on tall screens and the height on wide ones
         {"type": "Canvas", "sortingOrder": 0},
         controller,
-    ], children=[menu_panel(), hud_panel()])
+    ], children=[menu.menu_panel(), hud_panel(), *panels.nodes(), *menu.canvas_children()])
 
 
 def generate():

@@ -14,13 +14,16 @@ BLOCK_TEXTURES = ["Materials/Textures/Block_01", "Materials/Textures/Block_02", 
 TNT_TEXTURE = "Materials/Textures/TNT"
 PARTICLE_TEXTURES = {"SoftDot": pictures.soft_dot, "Puff": pictures.puff, "Spark": pictures.spark}
 
-# Shells fly nearly straight (120 units a second) from the muzzle through the aim point, which lies 10
-# units in front of the camera under the pointer. With the stage about 11 units away the shell passes
-# within half a block of the point the player touched; a camera further back makes every shot fly high.
-# Looking down from behind the cannon keeps the cannon at the bottom of the screen and the stage in the
-# middle.
-CAMERA_POSITION = (0, 3.0, 2.5)
+# Looking down from behind the cannon keeps the cannon at the bottom of the screen and the tallest stack
+# in the upper half: from this far back the widest boss level fits a phone-shaped screen with a margin,
+# and the stage stands clear above the cannon. Shells fly nearly straight (120 units a second) from the
+# muzzle through the aim point, which lies at the cannon's "distance" in front of the camera under the
+# pointer: the stage's depth (see cannon.py), so a shell goes where the player touched the stack.
+CAMERA_POSITION = (0, 3.5, -4.0)
 CAMERA_PITCH = 8
+# On screens wider than this (height over width), landscape included, the camera keeps the height of the
+# view instead of its width.
+CAMERA_TALLEST_FITTED_HEIGHT = 16 / 9
 
 
 def camera():
@@ -30,6 +33,7 @@ def camera():
         {"type": "Camera", "fieldOfView": 32.5, "nearClipPlane": 0.3, "farClipPlane": 400,
          "backgroundColor": [*sky_top, 1]},
         {"type": "CameraShake"},
+        {"type": "CameraFit", "fieldOfView": 32.5, "tallestFittedHeight": round(CAMERA_TALLEST_FITTED_HEIGHT, 4)},
     ])
 
 
@@ -57,9 +61,10 @@ KILL_ZONE_REACH = 1500
 
 
 def kill_zone():
-    # Its top lies just below the water, so a falling block sinks out of sight before it shrinks.
+    # Its top is the water's surface: a falling block leaves play as it lands and sinks as it shrinks.
     back = -100
-    return node("KillZone", (0, -12, (back + KILL_ZONE_REACH) / 2),
+    top = backgrounds.WATER_Y
+    return node("KillZone", (0, top - 5, (back + KILL_ZONE_REACH) / 2),
                 scale=(2 * KILL_ZONE_REACH, 10, KILL_ZONE_REACH - back), components=[
         {"type": "BoxCollider", "isTrigger": True}, {"type": "Shrink"}])
 
@@ -80,9 +85,8 @@ def scene_file():
         kill_zone(),
         node("GlassChunks", components=[{"type": "ObjectPool", "poolName": "GlassChunks"}]),
         hud.canvas(),
+        # The main UI controller loads the chosen background scene when it starts.
         {"template": "Battle/Cannon", "tag": "Player", "transform": {"position": list(backgrounds.CANNON_POSITION)}},
-        # Until the main UI controller loads the chosen background itself.
-        {"template": backgrounds.SCENE_DIR + DEFAULT_SCENE},
     ]}
 
 

@@ -9,6 +9,7 @@ CLIP_DIR = "Battle/CannonClips/"
 COUNTER_COLOR = [253 / 255, 224 / 255, 146 / 255, 1.0]
 SHADOW_COLOR = [0.1, 0.06, 0.02, 0.75]
 SHADOW_OFFSET = (0.04, -0.04, 0.02)  # right, down and behind the text, seen from the camera
+AIM_DEPTH = 18.0  # the stage (z = 14) seen from the battle camera at z = -4
 
 
 def text(value, color, size):
@@ -41,10 +42,12 @@ def generate():
     counter = node("Counter", (0, 1.6, 0),
                    components=[{"type": "Animation", "clip": pulse, "playAutomatically": False}],
                    children=[ball_text, text_with_shadow("ExtraText", "+0 Bonus", 0.3, (0, 0.5, 0), active=False)])
+    # The aim point lies this far in front of the camera: the depth of the stage's middle as the battle
+    # camera sees it, so a shot flies through the point of the stack under the pointer.
     controller = {
         "type": "CannonController",
         "MaxNoOfBalls": 5, "noOfBalls": 5, "noOfExtraballs": 0,
-        "distance": 10.0, "defaultFov": 32.5, "minAimHeight": 0.2, "continuousFireInterval": 0.15,
+        "distance": AIM_DEPTH, "defaultFov": 32.5, "minAimHeight": 0.2, "continuousFireInterval": 0.15,
         "ballTextColor": [round(c, 4) for c in COUNTER_COLOR],
         "ballTextWarningColor": [round(c, 4) for c in (233 / 255, 67 / 255, 67 / 255, 1.0)],
         "BallText": "Counter/BallText",

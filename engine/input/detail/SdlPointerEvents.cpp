@@ -82,6 +82,10 @@ std::optional<PointerEvent> PointerEventFromSdl(const SDL_Event& event, const Po
       return FromFinger(event.tfinger, PointerAction::Up, space);
     case SDL_FINGERMOTION:
       return FromFinger(event.tfinger, PointerAction::Move, space);
+    case SDL_KEYDOWN:
+      if (event.key.keysym.sym == SDLK_ESCAPE && !event.key.repeat)
+        return PointerEvent{.action = PointerAction::Back};
+      return std::nullopt;
     case SDL_WINDOWEVENT:
       // A release that happens while the window is not focused never reaches us.
       if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST)

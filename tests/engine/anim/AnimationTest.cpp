@@ -2,7 +2,7 @@
 
 #include "engine/anim/Animation.h"
 #include "engine/assets/ObjectTree.h"
-#include "tests/engine/anim/LogCapture.h"
+#include "support/LogCapture.h"
 #include "tests/support/EngineFixture.h"
 
 namespace qx::test {

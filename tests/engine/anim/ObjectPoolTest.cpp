@@ -5,7 +5,7 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/ObjectTree.h"
 #include "engine/physics/Rigidbody.h"
-#include "tests/engine/anim/LogCapture.h"
+#include "support/LogCapture.h"
 #include "tests/support/EngineFixture.h"
 
 namespace qx {

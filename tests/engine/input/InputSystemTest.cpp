@@ -115,6 +115,16 @@ INSTANTIATE_TEST_SUITE_P(Cases, InputFrameTest, ::testing::ValuesIn(kFrameCases)
                            return std::string(param.param.name);
                          });
 
+TEST_F(InputSystemTest, BackButtonCountsForOneFrameAndPressesNothing) {
+  Feed({Mouse(PointerAction::Down), {PointerAction::Back}});
+  StepFrames(1);
+  EXPECT_TRUE(Input::GetBackButtonDown());
+  EXPECT_TRUE(Input::GetMouseButton(0));
+  StepFrames(1);
+  EXPECT_FALSE(Input::GetBackButtonDown());
+  EXPECT_TRUE(Input::GetMouseButton(0));
+}
+
 TEST_F(InputSystemTest, PointerFollowsFirstFingerOnly) {
   input().SetMultiTouchEnabled(false);
   Feed({Finger(PointerAction::Down, 1, {10, 20}), Finger(PointerAction::Down, 2, {300, 400}),

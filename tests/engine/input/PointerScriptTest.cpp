@@ -15,11 +15,12 @@ TEST(PointerScriptTest, ReadsMouseAndTouchEvents) {
       {"frame": 3, "action": "down", "x": 270, "y": 200},
       {"frame": 9, "action": "up", "x": 270.5, "y": 201, "button": 1},
       {"frame": 12, "action": "move", "x": 5, "y": 6, "touch": 2},
-      {"frame": 13, "action": "cancel"}
+      {"frame": 13, "action": "cancel"},
+      {"frame": 14, "action": "back"}
     ])",
                                    "taps.json");
   ASSERT_TRUE(script) << script.error();
-  ASSERT_EQ(script.value().size(), 4u);
+  ASSERT_EQ(script.value().size(), 5u);
   const auto& down = script.value()[0];
   EXPECT_EQ(down.frame, 3);
   EXPECT_EQ(down.event.action, PointerAction::Down);
@@ -31,6 +32,7 @@ TEST(PointerScriptTest, ReadsMouseAndTouchEvents) {
   EXPECT_EQ(touch.device, PointerDevice::Touch);
   EXPECT_EQ(touch.finger, 2);
   EXPECT_EQ(script.value()[3].event.action, PointerAction::Cancel);
+  EXPECT_EQ(script.value()[4].event.action, PointerAction::Back);
 }
 
 struct BadScript {

@@ -74,6 +74,17 @@ TEST(SdlPointerEventsTest, EventsSdlMadeUpFromTheOtherDeviceAreDropped) {
   EXPECT_FALSE(PointerEventFromSdl(key, kSpace));
 }
 
+TEST(SdlPointerEventsTest, EscapeIsTheBackButtonOncePerPress) {
+  SDL_Event escape{};
+  escape.type = SDL_KEYDOWN;
+  escape.key.keysym.sym = SDLK_ESCAPE;
+  const auto back = PointerEventFromSdl(escape, kSpace);
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->action, PointerAction::Back);
+  escape.key.repeat = 1;
+  EXPECT_FALSE(PointerEventFromSdl(escape, kSpace));
+}
+
 TEST(SdlPointerEventsTest, FocusLossCancelsThePress) {
   SDL_Event focus{};
   focus.type = SDL_WINDOWEVENT;

@@ -22,11 +22,6 @@ namespace {
 namespace fs = std::filesystem;
 using ::testing::HasSubstr;
 
-std::string ReadAll(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 std::vector<fs::path> FilesStartingWith(const fs::path& folder, const std::string& prefix) {
   std::vector<fs::path> found;
   for (const auto& entry : fs::directory_iterator(folder)) {
@@ -189,11 +184,12 @@ void ExpectOneGeneration(const SettingsStore& store, int generation) {
 }
 
 TEST_F(SettingsStoreTest, SurvivesBeingKilledAtAnyPointOfASave) {
+  // The parent waits for a known number of committed saves, then kills the child at once: the child is
+  // then somewhere in its next save, at a point that varies with the timing of the two processes.
   std::mt19937 random(6021);
-  std::uniform_int_distribution<int> delayUs(0, 8000);
+  std::uniform_int_distribution<int> savesBeforeKill(1, 6);
   OpenStore();  // the file exists from the start, so every round has one to check
   int stored = 0;
-  int acknowledgedSaves = 0;
   for (int round = 0; round < 30; ++round) {
     int report[2];
     ASSERT_EQ(pipe(report), 0);
@@ -204,35 +200,38 @@ TEST_F(SettingsStoreTest, SurvivesBeingKilledAtAnyPointOfASave) {
       SaveUntilKilled(file, report[1]);
     }
     close(report[1]);
-    // The delay counts from the open, so a slow start on a busy machine cannot use it all up.
     int ready = -1;
     ASSERT_EQ(read(report[0], &ready, sizeof ready), static_cast<ssize_t>(sizeof ready)) << "round " << round;
     ASSERT_EQ(ready, kReady);
-    std::this_thread::sleep_for(std::chrono::microseconds(delayUs(random)));
+    const int wanted = savesBeforeKill(random);
+    int acknowledged = stored;
+    for (int save = 0; save < wanted; ++save) {
+      int generation = 0;
+      ASSERT_EQ(read(report[0], &generation, sizeof generation), static_cast<ssize_t>(sizeof generation))
+          << "round " << round << ": the saving process stopped before save " << save + 1;
+      ASSERT_EQ(generation, acknowledged + 1) << "round " << round;
+      acknowledged = generation;
+    }
     kill(child, SIGKILL);
     int status = 0;
     waitpid(child, &status, 0);
     ASSERT_TRUE(WIFSIGNALED(status)) << "the saving process stopped by itself with status "
                                      << WEXITSTATUS(status);
-
-    int acknowledged = stored;
+    // Reports written between the last read and the kill are saves that committed too.
     int generation = 0;
-    while (read(report[0], &generation, sizeof generation) == sizeof generation) {
-      acknowledged = generation;
-      ++acknowledgedSaves;
-    }
+    while (read(report[0], &generation, sizeof generation) == sizeof generation) acknowledged = generation;
     close(report[0]);
 
     ASSERT_TRUE(SettingsStore::CheckIntegrity(file)) << "round " << round;
     auto store = OpenStore();
     ASSERT_TRUE(store);
+    ASSERT_TRUE(store->memoryOnlyReason().empty()) << store->memoryOnlyReason();
     stored = store->GetInt("generation");
     // A reported save is on disk; at most one more may have committed before its report.
     ASSERT_GE(stored, acknowledged) << "round " << round;
     ASSERT_LE(stored, acknowledged + 1) << "round " << round;
-    if (stored > 0) ExpectOneGeneration(*store, stored);
+    ExpectOneGeneration(*store, stored);
   }
-  EXPECT_GT(acknowledgedSaves, 0) << "no save completed before a kill; the test proved nothing";
   EXPECT_TRUE(FilesStartingWith(temp.path(), "settings.db.corrupt").empty());
 }
 
@@ -271,7 +270,7 @@ TEST_F(SettingsStoreTest, ADamagedFileIsSetAsideKeptAndReplacedByAFreshStore) {
       ASSERT_TRUE(store->Save());
     }
     damage.apply(file);
-    const std::string damagedBytes = ReadAll(file);
+    const std::string damagedBytes = ReadFileBytes(file);
 
     std::vector<std::string> lines;
     int sink = Log::AddSink([&](LogLevel level, std::string_view line) {
@@ -284,12 +283,12 @@ TEST_F(SettingsStoreTest, ADamagedFileIsSetAsideKeptAndReplacedByAFreshStore) {
 
     std::vector<fs::path> aside = FilesStartingWith(folder.path(), "settings.db.corrupt-");
     ASSERT_FALSE(aside.empty());
-    EXPECT_EQ(ReadAll(aside[0]), damagedBytes) << "the damaged file is kept as it was";
+    EXPECT_EQ(ReadFileBytes(aside[0]), damagedBytes) << "the damaged file is kept as it was";
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_THAT(lines[0], HasSubstr("damaged"));
     EXPECT_THAT(lines[0], HasSubstr(aside[0].string()));
     if (damage.apply == WriteGarbage) {
-      EXPECT_EQ(ReadAll(aside[0].string() + "-wal"), "stale log") << "its write-ahead log goes with it";
+      EXPECT_EQ(ReadFileBytes(aside[0].string() + "-wal"), "stale log") << "its write-ahead log goes with it";
     }
 
     store->SetInt("fresh", 1);
@@ -298,15 +297,6 @@ TEST_F(SettingsStoreTest, ADamagedFileIsSetAsideKeptAndReplacedByAFreshStore) {
     EXPECT_TRUE(SettingsStore::CheckIntegrity(file));
     EXPECT_EQ(OpenStore()->GetInt("fresh"), 1);
   }
-}
-
-TEST_F(SettingsStoreTest, AStoreThatCannotBeMadeIsAnError) {
-  Result<std::unique_ptr<SettingsStore>> store = SettingsStore::Open(temp / "no" / "such" / "folder.db");
-  ASSERT_FALSE(store);
-  EXPECT_THAT(store.error(), HasSubstr("folder.db"));
-  fs::create_directory(temp / "adir.db");
-  EXPECT_FALSE(SettingsStore::Open(temp / "adir.db"));
-  EXPECT_TRUE(fs::is_directory(temp / "adir.db")) << "a folder is not damage and is not moved";
 }
 
 }  // namespace

@@ -114,7 +114,7 @@ TEST_F(CannonControllerTest, AimNeverGoesBelowAFifthOfTheScreen) {
                         Case{{400.0f, 600.0f}, 600.0f}}) {
     cannon().noOfBalls = 5;
     Press(1, c.pointer);
-    const glm::vec3 expected = camera->ScreenToWorldPoint({c.pointer.x, c.aimedScreenY, 10.0f});
+    const glm::vec3 expected = camera->ScreenToWorldPoint({c.pointer.x, c.aimedScreenY, cannon().distance});
     EXPECT_NEAR(glm::distance(cannon().aimPoint, expected), 0.0f, 1e-4f) << c.pointer.y;
     const Transform& barrel = *cannon().barrel;
     const glm::vec3 toAim = glm::normalize(cannon().aimPoint - barrel.position());

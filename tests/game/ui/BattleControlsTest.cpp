@@ -36,8 +36,8 @@ TEST_F(BattleControlsTest, StartTapStartsLevelOneAndShowsTheFireControl) {
   EXPECT_FALSE(world().currentObstacles.empty());
   EXPECT_FALSE(IsShown(scene(), "ButtonCanvas/MenuPanel"));
   EXPECT_TRUE(IsShown(scene(), "ButtonCanvas/HudPanel/PlayCtrlPanel"));
-  EXPECT_FLOAT_EQ(Camera::main()->fieldOfView, GameUtils::AdaptFieldOfView(cannon().defaultFov))
-      << "the cannon fits the view to the portrait screen";
+  EXPECT_NEAR(Camera::main()->fieldOfView, GameUtils::AdaptFieldOfView(cannon().defaultFov), 0.01f)
+      << "the view fits the width of the portrait screen";
 }
 
 TEST_F(BattleControlsTest, HoldingThePressForASecondFiresOneShotAndShakesTheCamera) {

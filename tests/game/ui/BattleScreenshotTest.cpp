@@ -141,10 +141,12 @@ TEST_F(BattleScreenshotTest, TheStackTheStageAndTheCannonAreWhereTheCameraSeesTh
   }
   EXPECT_GE(blocks, 2) << "blocks of the stack clear of the START button";
 
-  Transform* stage = world().currentLevelObject->transform().Find("Stage");
-  ASSERT_NE(stage, nullptr);
-  const glm::vec3 front = stage->position() - glm::vec3(0.0f, 0.0f, stage->lossyScale().z * 0.45f);
-  ExpectDrawnAt(ScreenPointOf(front), "the stage's front");
+  // The stage's top lies where the START button was in the first picture; the top of the pillar under
+  // it, above the water and the rock it stands on, is clear of the button.
+  Transform* pillar = world().currentLevelObject->transform().Find("Foot");
+  ASSERT_NE(pillar, nullptr);
+  const glm::vec3 pillarTop = pillar->position() + glm::vec3(0.0f, pillar->lossyScale().y * 0.12f, 0.0f);
+  ExpectDrawnAt(ScreenPointOf(pillarTop), "the top of the stage's pillar");
 
   Object* model = cannon().CurrentAvatar.Get();
   ASSERT_NE(model, nullptr);

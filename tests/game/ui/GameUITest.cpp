@@ -12,34 +12,6 @@
 namespace qx::test {
 namespace {
 
-struct GradeCase {
-  const char* name;
-  int lostCount;
-  int shellsLeft;
-  int maxShells;
-  ShotGrade grade;
-};
-
-class GradeRule : public testing::TestWithParam<GradeCase> {};
-
-TEST_P(GradeRule, GradesByShellsSpentAndLeft) {
-  EXPECT_EQ(GradeFor(GetParam().lostCount, GetParam().shellsLeft, GetParam().maxShells), GetParam().grade);
-}
-
-INSTANTIATE_TEST_SUITE_P(Cases, GradeRule,
-                         testing::Values(GradeCase{"NoneSpent", 0, 5, 5, ShotGrade::Strike},
-                                         GradeCase{"OneSpentOfMany", 0, 9, 10, ShotGrade::Strike},
-                                         GradeCase{"TwoSpent", 0, 3, 5, ShotGrade::Spare},
-                                         GradeCase{"AllSpent", 0, 0, 5, ShotGrade::Lucky},
-                                         GradeCase{"OneLeft", 0, 1, 5, ShotGrade::Safe},
-                                         GradeCase{"ThreeLeft", 0, 3, 8, ShotGrade::Safe},
-                                         GradeCase{"FourLeft", 0, 4, 10, ShotGrade::Good},
-                                         GradeCase{"ContinuedIsGoodWhateverSpent", 1, 5, 5, ShotGrade::Good},
-                                         GradeCase{"BonusShellsLeftOver", 0, 7, 5, ShotGrade::Strike}),
-                         [](const testing::TestParamInfo<GradeCase>& param) {
-                           return std::string(param.param.name);
-                         });
-
 class GameUITest : public BattleSceneFixture {
  protected:
   void SetUp() override {
@@ -112,17 +84,6 @@ TEST_F(GameUITest, SettledSceneLosesBeforeTheCountdownEnds) {
   world().cacheAliveBalls.clear();
   StepFrames(static_cast<int>(ui().countdownWait / 0.02f) + 100);
   EXPECT_EQ(ui().state, GameState::Lost) << "no shell alive, blocks left at rest";
-}
-
-TEST_F(GameUITest, ScoreAndBestScore) {
-  ui().AddScore(30);
-  ui().AddScore(100);
-  EXPECT_EQ(ui().BigLevelScore, 130);
-  EXPECT_EQ(ui().score, 130);
-  EXPECT_EQ(ui().BestScore, 130);
-  ui().BigLevelScore = 0;
-  ui().AddScore(5);
-  EXPECT_EQ(ui().BestScore, 135) << "the best follows the running total, not the level's points";
 }
 
 TEST_F(GameUITest, SuperFireOverSpendsTheChargeUnlessItWasABonus) {

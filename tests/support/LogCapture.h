@@ -30,6 +30,14 @@ class LogCapture {
     return false;
   }
   size_t count() const { return lines_.size(); }
+  // The warning and error lines, in order.
+  std::vector<std::string> Problems() const {
+    std::vector<std::string> problems;
+    for (const auto& line : lines_) {
+      if (line.level != LogLevel::Info) problems.push_back(line.text);
+    }
+    return problems;
+  }
 
  private:
   struct Line {

@@ -1,0 +1,65 @@
+// How a shot feels on the shipped battle: a direct hit on level 1 topples blocks without throwing any out
+// of view, and a block that leaves the base is taken as it lands in the water, within a second.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "engine/physics/Rigidbody.h"
+#include "tests/game/ui/ShippedBattleFixture.h"
+
+namespace qx::test {
+namespace {
+
+constexpr float kFrameSeconds = 0.02f;
+
+class HitFeelTest : public ShippedBattleFixture {
+ protected:
+  Transform& Stage() { return *world().currentLevelObject->transform().Find("Stage"); }
+
+  std::vector<Object*> Blocks() {
+    std::vector<Object*> blocks;
+    for (const auto& [id, block] : world().currentObstacles) {
+      if (block) blocks.push_back(block.Get());
+    }
+    std::sort(blocks.begin(), blocks.end(),
+              [](Object* a, Object* b) { return a->transform().position().y < b->transform().position().y; });
+    return blocks;
+  }
+};
+
+TEST_F(HitFeelTest, ADirectHitOnLevelOneThrowsNoBlockOutOfView) {
+  StartLevel();
+  const std::vector<Object*> stack = Blocks();
+  ASSERT_GE(stack.size(), 3u);
+  Tap(ScreenPointOf(stack[stack.size() / 2]->transform().position()));
+  for (int frame = 0; frame < static_cast<int>(4.0f / kFrameSeconds); ++frame) {
+    StepFrames(1, kFrameSeconds);
+    for (Object* block : Blocks()) {
+      const glm::vec2 at = ScreenPointOf(block->transform().position());
+      ASSERT_TRUE(at.x >= 0 && at.x <= Screen::width() && at.y >= 0 && at.y <= Screen::height())
+          << block->name() << " at " << at.x << ", " << at.y << " after " << frame << " frames";
+    }
+  }
+}
+
+TEST_F(HitFeelTest, ABlockPushedOffTheBaseIsTakenWithinASecond) {
+  StartLevel();
+  Object& block = *Blocks().front();
+  const glm::vec3 edge = Stage().position() + glm::vec3(Stage().lossyScale().x * 0.5f, 0.5f, 0.0f);
+  Rigidbody& body = *block.GetComponent<Rigidbody>();
+  body.transform().SetPosition(edge);
+  body.SetVelocity({1.0f, 0.0f, 0.0f});
+  const size_t before = world().currentObstacles.size();
+  int frames = 0;
+  while (world().currentObstacles.size() == before && frames < 200) {
+    StepFrames(1, kFrameSeconds);
+    ++frames;
+  }
+  EXPECT_LE(frames * kFrameSeconds, 1.0f);
+}
+
+}  // namespace
+}  // namespace qx::test
