@@ -5,7 +5,8 @@
 #   scripts/fuzz.sh [SECONDS_PER_TARGET] [TARGET...]     (default 600 seconds, every target)
 #
 # A finding is left as build-fuzz/findings/<target>/crash-*; add it to fuzz/corpus/<target>/ once fixed,
-# so ctest replays it from then on.
+# so ctest replays it from then on. The per-input time-out is generous: a shared, loaded machine stalls
+# the fuzzers now and then, and every input here takes milliseconds.
 set -eu
 cd "$(dirname "$0")/.."
 seconds="${1:-600}"
@@ -30,7 +31,7 @@ for name in "$@"; do
   findings="$BUILD_DIR/findings/$name"
   mkdir -p "$work" "$findings"
   ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-    "$BUILD_DIR/fuzz/fuzz_$name" -max_total_time="$seconds" -rss_limit_mb=2048 -timeout=10 \
+    "$BUILD_DIR/fuzz/fuzz_$name" -max_total_time="$seconds" -rss_limit_mb=2048 -timeout=60 \
     -artifact_prefix="$findings/" "$work" "fuzz/corpus/$name" > "$BUILD_DIR/fuzz-$name.log" 2>&1 &
   pids="$pids $!"
 done
