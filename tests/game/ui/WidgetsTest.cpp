@@ -169,8 +169,12 @@ TEST(WidgetRegistryTest, TheShippedCanvasKeepsItsMatchFittedToTheScreen) {
   const nlohmann::json scene = nlohmann::json::parse(in);
   std::vector<std::string> types;
   for (const auto& object : scene["objects"]) {
-    if (object["name"] != "ButtonCanvas") continue;
-    for (const auto& component : object["components"]) types.push_back(component["type"]);
+    // Not every root names itself or has components; operator[] on a missing key of a const value is
+    // undefined (an assert in debug builds).
+    if (object.value("name", std::string()) != "ButtonCanvas") continue;
+    for (const auto& component : object.value("components", nlohmann::json::array())) {
+      types.push_back(component.value("type", std::string()));
+    }
   }
   EXPECT_THAT(types, ::testing::IsSupersetOf({"CanvasScaler", "UIScaler", "Canvas"}));
 }
