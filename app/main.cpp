@@ -20,9 +20,11 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/PointerScript.h"
+#include "engine/platform/ControllerHaptics.h"
 #include "engine/platform/PlatformServices.h"
 #include "engine/render/Window.h"
 #include "game/core/GameConfig.h"
@@ -39,7 +41,7 @@ int Fail(const std::string& message) {
 qx::EngineOptions EngineOptionsFor(const qx::RunOptions& options) {
   qx::EngineOptions engineOptions;
   engineOptions.headless = options.headless;
-  engineOptions.seed = options.seed;
+  engineOptions.seed = options.seed.value_or(0);
   engineOptions.dataDir = options.dataDir;
   return engineOptions;
 }
@@ -82,6 +84,8 @@ int RunHeadless(const qx::RunOptions& options) {
   qx::Engine engine(EngineOptionsFor(options));
   if (auto opened = OpenFirstScene(engine, options); !opened) return Fail(opened.error());
   if (!qx::RunHeadlessFrames(engine, options.frames.value_or(600), options.fixedFps)) {
+    // A data error was logged where it was found, in its one line.
+    if (engine.lastLoadError().empty()) return 1;
     return Fail(engine.lastLoadError());
   }
   engine.SendApplicationQuit();
@@ -95,6 +99,8 @@ int RunInWindow(const qx::RunOptions& options) {
   windowOptions.fullscreen = options.fullscreen;
   auto window = qx::Window::Open(windowOptions);
   if (!window) return Fail(window.error());
+  // A player at a desktop feels the impacts through a game controller when one is connected.
+  qx::PlatformServices::Current().SetHapticsBackend(qx::MakeControllerHaptics());
   // A player's window opens links in the system browser; an offscreen run (tests, screenshots) only
   // records them.
   const char* videoDriver = std::getenv("SDL_VIDEODRIVER");
@@ -122,7 +128,7 @@ int main(int argc, char** argv) {
     std::cerr << qx::UsageText() << "\n";
     return Fail(parsed.error());
   }
-  const qx::RunOptions& options = parsed.value();
+  qx::RunOptions& options = parsed.value();
   if (options.help) {
     std::cout << qx::UsageText() << "\n";
     return 0;
@@ -140,6 +146,12 @@ int main(int argc, char** argv) {
   if (options.language == "en") qx::GameConfig::Language = qx::Language::EN;
 
   qx::Log::SetStderrLevel(qx::LogLevel::Warning);
+  if (!options.seed) {
+    // Each launch plays other random levels; the line says how to play this one again.
+    options.seed = qx::ClockSeed();
+    std::cerr << "qx: random seed " << *options.seed << " (--seed " << *options.seed
+              << " plays this run again)\n";
+  }
   // Before SDL starts, which then leaves these signals to us: a termination ends the run like a close.
   qx::InstallTerminationHandler();
   // The session outlives the engine, so the settings the last frame wrote are saved.

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <utility>
+#include "engine/assets/JsonNumber.h"
 
 namespace qx {
 namespace {
@@ -100,10 +101,11 @@ Result<std::shared_ptr<AnimationClip>> AnimationClip::Parse(std::string_view tex
   }
   if (document.contains("length")) {
     const auto& length = document["length"];
-    if (!length.is_number() || !std::isfinite(length.get<float>()) || length.get<float>() < 0.0f) {
+    float seconds = -1.0f;
+    if (!JsonToFloat(length, seconds) || seconds < 0.0f) {
       return MakeError(file + ": \"length\": expected a number of seconds, 0 or more");
     }
-    clip->length = length.get<float>();
+    clip->length = seconds;
   }
   return clip;
 }

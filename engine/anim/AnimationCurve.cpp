@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include "engine/assets/JsonNumber.h"
 
 namespace qx {
 
@@ -46,9 +47,7 @@ Result<AnimationCurve> AnimationCurve::FromJson(const nlohmann::json& value) {
     }
     float numbers[4] = {0.0f, 0.0f, 0.0f, 0.0f};
     for (size_t j = 0; j < entry.size(); ++j) {
-      if (!entry[j].is_number()) return MakeError(where + ": expected numbers only");
-      numbers[j] = entry[j].get<float>();
-      if (!std::isfinite(numbers[j])) return MakeError(where + ": numbers must be finite");
+      if (!JsonToFloat(entry[j], numbers[j])) return MakeError(where + ": expected numbers only, finite and within the float range");
     }
     if (!keys.empty() && numbers[0] < keys.back().time) {
       return MakeError(where + ": time " + std::to_string(numbers[0]) + " comes before the previous key's");

@@ -14,7 +14,7 @@ struct RunOptions {
   bool headless = false;
   std::optional<int> frames;  // run this many frames, then exit; forever when absent
   int fixedFps = 60;          // frame rate of a headless run (its frames take 1 / fixedFps seconds)
-  uint64_t seed = 0;
+  std::optional<uint64_t> seed;  // the random source's seed; one from the clock when absent
   std::string dataDir;
   std::string language;  // "en", "cn" or empty for the default
   int windowWidth = 540;

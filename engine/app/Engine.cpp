@@ -63,7 +63,11 @@ Engine* Engine::Current() { return currentEngine; }
 Status Engine::LoadProjectSettings() {
   auto file = Resources::Load<TextAsset>("ProjectSettings");
   if (!file) return MakeError(file.error());
-  const auto settings = nlohmann::json::parse(file.value()->text, nullptr, false);
+  return ApplyProjectSettings(file.value()->text);
+}
+
+Status Engine::ApplyProjectSettings(std::string_view text) {
+  const auto settings = nlohmann::json::parse(text, nullptr, false);
   if (settings.is_discarded() || !settings.is_object()) return MakeError("ProjectSettings.json: not a JSON object");
   std::vector<std::string> tags;
   std::vector<std::string> layers;
@@ -102,6 +106,10 @@ Status Engine::LoadScene(const std::string& name) {
 void Engine::RequestSceneLoad(const std::string& name) { pendingScene_ = name; }
 
 void Engine::SetRealClock(std::function<double()> clock) { realClock_ = std::move(clock); }
+
+void Engine::ReportDataError(std::string message) {
+  if (dataError_.empty()) dataError_ = std::move(message);
+}
 
 void Engine::Step(float frameSeconds) {
   TimeState& time = Time::State();

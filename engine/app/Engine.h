@@ -18,6 +18,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <typeinfo>
 #include <vector>
 
@@ -51,6 +52,8 @@ class Engine {
 
   // Tags, layers and the first scene's name from "ProjectSettings.json" of the assets.
   Status LoadProjectSettings();
+  // The same from the text of such a file.
+  Status ApplyProjectSettings(std::string_view text);
   const std::string& firstScene() const { return firstScene_; }
 
   // Destroys every object not kept across loads and builds the named scene file now.
@@ -60,6 +63,12 @@ class Engine {
   const std::string& currentSceneName() const { return currentSceneName_; }
   // The error of the last scene load, requested or not; empty after a good one.
   const std::string& lastLoadError() const { return lastLoadError_; }
+
+  // A fault in the game's data that the game survived (a level file it refused) and has logged. A
+  // headless run ends on the first one with status 1; the window plays on.
+  void ReportDataError(std::string message);
+  // The first data error of the run; empty when there was none.
+  const std::string& dataError() const { return dataError_; }
 
   // Runs one frame that took `frameSeconds` of wall time.
   void Step(float frameSeconds);
@@ -97,6 +106,7 @@ class Engine {
   std::string currentSceneName_;
   std::optional<std::string> pendingScene_;
   std::string lastLoadError_;
+  std::string dataError_;
   bool quitRequested_ = false;
   bool focused_ = true;
   Engine* previous_ = nullptr;

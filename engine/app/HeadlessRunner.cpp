@@ -13,7 +13,7 @@ bool RunHeadlessFrames(Engine& engine, int frames, int fps) {
       break;
     }
     engine.Step(frameSeconds);
-    if (!engine.lastLoadError().empty()) return false;
+    if (!engine.lastLoadError().empty() || !engine.dataError().empty()) return false;
   }
   return true;
 }

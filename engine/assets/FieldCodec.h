@@ -18,6 +18,7 @@
 #include <glm/gtc/quaternion.hpp>
 #include <nlohmann/json.hpp>
 
+#include "engine/assets/JsonNumber.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
@@ -95,8 +96,7 @@ struct FieldCodec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T
 template <class T>
 struct FieldCodec<T, std::enable_if_t<std::is_floating_point_v<T>>> {
   static Status Read(const nlohmann::json& value, T& out, FieldReadContext&) {
-    if (!value.is_number()) return detail::ExpectedError("a number", value);
-    out = value.get<T>();
+    if (!JsonToFloat(value, out)) return detail::ExpectedError("a finite number in range", value);
     return Ok();
   }
   static nlohmann::json Write(T value, const FieldWriteContext&) { return value; }
@@ -135,8 +135,11 @@ struct VectorCodec {
       return detail::ExpectedError(what.c_str(), value);
     }
     for (int i = 0; i < N; ++i) {
-      if (!value[static_cast<size_t>(i)].is_number()) return detail::ExpectedError("numbers only", value);
-      out[i] = value[static_cast<size_t>(i)].template get<float>();
+      float number = 0.0f;
+      if (!JsonToFloat(value[static_cast<size_t>(i)], number)) {
+        return detail::ExpectedError("finite numbers in range only", value);
+      }
+      out[i] = number;
     }
     return Ok();
   }

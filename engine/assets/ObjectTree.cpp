@@ -1,5 +1,6 @@
 #include "engine/assets/ObjectTree.h"
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -20,6 +21,9 @@ Result<std::shared_ptr<Asset>> LoadJsonAsset(const std::filesystem::path& file, 
   if (!text) return MakeError(text.error());
   nlohmann::json parsed = nlohmann::json::parse(text.value(), nullptr, false);
   if (parsed.is_discarded()) return MakeError(file.string() + ": not valid JSON");
+  if (JsonDepth(parsed) > kMaxJsonDepth) {
+    return MakeError(file.string() + ": nests deeper than " + std::to_string(kMaxJsonDepth) + " levels");
+  }
   if (!parsed.is_object()) return MakeError(file.string() + ": expected a JSON object at the top");
   if (sceneFile) {
     auto scene = std::make_shared<SceneFile>();
@@ -44,9 +48,16 @@ const bool loadersRegistered = [] {
 
 std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
+// What one load shares between the builders of the templates it nests.
+struct LoadLimits {
+  ObjectBudget* budget;
+  int objectDepth = 0;  // objects on the way from the load's root to the node being built
+};
+
 class TreeBuilder final : public FieldReadContext {
  public:
-  TreeBuilder(Scene& scene, std::string file, int depth) : scene_(scene), file_(std::move(file)), depth_(depth) {}
+  TreeBuilder(Scene& scene, std::string file, int depth, LoadLimits& limits)
+      : scene_(scene), file_(std::move(file)), depth_(depth), limits_(limits) {}
 
   // Builds one root (or child of parent); the tree stays unbuilt until Finish.
   Result<Object*> BuildRoot(const nlohmann::json& node, Transform* parent, const std::string& place) {
@@ -97,7 +108,20 @@ class TreeBuilder final : public FieldReadContext {
 
   Result<Object*> BuildNode(const nlohmann::json& node, Transform* parent, const std::string& place) {
     if (!node.is_object()) return MakeError(Fail(place, "expected an object node").error());
-    for (const auto& [key, value] : node.items()) {
+    // Children are built by recursion, so the depth is bounded before going one further.
+    if (limits_.objectDepth >= kMaxObjectDepth) {
+      return MakeError(
+          Fail(place, "objects nest deeper than " + std::to_string(kMaxObjectDepth) + " levels").error());
+    }
+    ++limits_.objectDepth;
+    auto built = BuildNodeWithin(node, parent, place);
+    --limits_.objectDepth;
+    return built;
+  }
+
+  Result<Object*> BuildNodeWithin(const nlohmann::json& node, Transform* parent, const std::string& place) {
+    for (const auto& item : node.items()) {
+      const std::string& key = item.key();  // a plain name: lambdas may not capture structured bindings in clang 14
       static const char* const kKeys[] = {"name", "tag", "layer", "active", "transform", "components", "children", "template"};
       if (std::find_if(std::begin(kKeys), std::end(kKeys), [&](const char* k) { return key == k; }) == std::end(kKeys)) {
         return MakeError(Fail(place, "unknown key " + Quoted(key)).error());
@@ -122,6 +146,11 @@ class TreeBuilder final : public FieldReadContext {
         if (!node["active"].is_boolean()) return MakeError(Fail(place, "\"active\" must be true or false").error());
         active = node["active"].get<bool>();
       }
+      if (!limits_.budget->Take()) {
+        return MakeError(Fail(place, "one load builds more than " + std::to_string(kMaxObjectsPerLoad) +
+                                         " objects (do templates fan out?)")
+                             .error());
+      }
       object = &scene_.CreateUnbuilt(name, parent, active);
     }
     if (auto filled = FillNode(*object, node, place); !filled) {
@@ -141,7 +170,7 @@ class TreeBuilder final : public FieldReadContext {
     if (depth_ >= kMaxTemplateDepth) return MakeError(Fail(place, "templates nest too deep (does one include itself?)").error());
     auto loaded = Resources::Load<Template>(reference.get<std::string>());
     if (!loaded) return MakeError(Fail(place, loaded.error()).error());
-    TreeBuilder nested(scene_, loaded.value()->file, depth_ + 1);
+    TreeBuilder nested(scene_, loaded.value()->file, depth_ + 1, limits_);
     auto built = nested.BuildRoot(loaded.value()->tree, parent, "root");
     if (!built) return MakeError(Fail(place, built.error()).error());
     if (auto resolved = nested.ResolveReferences(); !resolved) {
@@ -226,6 +255,7 @@ class TreeBuilder final : public FieldReadContext {
   Scene& scene_;
   std::string file_;
   int depth_;
+  LoadLimits& limits_;
   bool pathsFromRootName_ = false;
   std::vector<Object*> roots_;
   std::vector<std::pair<std::string, std::function<Status()>>> deferred_;
@@ -239,7 +269,9 @@ void ApplyOptions(Object& root, const InstantiateOptions& options) {
 
 Result<Object*> InstantiateTree(Scene& scene, const nlohmann::json& tree, const std::string& file,
                                 const std::string& rootName, const InstantiateOptions& options) {
-  TreeBuilder builder(scene, file, 0);
+  ObjectBudget ownBudget;
+  LoadLimits limits{options.budget ? options.budget : &ownBudget};
+  TreeBuilder builder(scene, file, 0, limits);
   auto built = builder.BuildRoot(tree, options.parent, "root");
   if (!built) return built;
   if (auto resolved = builder.ResolveReferences(); !resolved) {
@@ -321,19 +353,19 @@ Result<Object*> Instantiate(Scene& scene, const Object& original, const Instanti
 }
 
 Result<Object*> Instantiate(const Template& source, Transform* parent) {
-  assert(Scene::Current() && "no scene is running");
+  QX_CHECK(Scene::Current(), "Instantiate with no scene running");
   return Instantiate(*Scene::Current(), source, InstantiateOptions{parent, nullptr, nullptr});
 }
 
 Result<Object*> Instantiate(const Template& source, const glm::vec3& position, const glm::quat& rotation,
                             Transform* parent) {
-  assert(Scene::Current() && "no scene is running");
+  QX_CHECK(Scene::Current(), "Instantiate with no scene running");
   return Instantiate(*Scene::Current(), source, InstantiateOptions{parent, &position, &rotation});
 }
 
 Result<Object*> Instantiate(const Object& original, const glm::vec3& position, const glm::quat& rotation,
                             Transform* parent) {
-  assert(Scene::Current() && "no scene is running");
+  QX_CHECK(Scene::Current(), "Instantiate with no scene running");
   return Instantiate(*Scene::Current(), original, InstantiateOptions{parent, &position, &rotation});
 }
 
@@ -345,7 +377,9 @@ Status BuildSceneFile(Scene& scene, const SceneFile& file) {
   if (!document.contains("objects") || !document["objects"].is_array()) {
     return MakeError(file.file + ": expected a list \"objects\" at the top");
   }
-  TreeBuilder builder(scene, file.file, 0);
+  ObjectBudget budget;
+  LoadLimits limits{&budget};
+  TreeBuilder builder(scene, file.file, 0, limits);
   builder.SetPathsFromRootName(true);
   const auto& objects = document["objects"];
   for (size_t i = 0; i < objects.size(); ++i) {
@@ -366,5 +400,19 @@ Status BuildSceneFile(Scene& scene, const SceneFile& file) {
 }
 
 Result<nlohmann::json> SerializeTree(const Object& root) { return TreeWriter(root).Write(root); }
+
+int JsonDepth(const nlohmann::json& value) {
+  std::vector<std::pair<const nlohmann::json*, int>> pending{{&value, 1}};
+  int deepest = 0;
+  while (!pending.empty()) {
+    const auto [at, depth] = pending.back();
+    pending.pop_back();
+    deepest = std::max(deepest, depth);
+    if (at->is_structured()) {
+      for (const auto& child : *at) pending.emplace_back(&child, depth + 1);
+    }
+  }
+  return deepest;
+}
 
 }  // namespace qx

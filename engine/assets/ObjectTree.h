@@ -9,6 +9,9 @@
 //    "template": "Turrets/Cannon_01"}      // optional: build that template here, then apply the rest
 //
 // Building is all or nothing: an error names the file and the place in it, and nothing of the tree stays.
+// One load (a template with the templates it names, or a scene file) builds at most kMaxObjectsPerLoad
+// objects, nested at most kMaxObjectDepth deep, so templates that name each other in a fan-out are
+// refused instead of filling the memory.
 
 #include <memory>
 #include <string>
@@ -39,11 +42,28 @@ class SceneFile : public Asset {
   std::string file;
 };
 
+constexpr int kMaxObjectsPerLoad = 20000;
+constexpr int kMaxObjectDepth = 128;
+// A JSON file nested deeper than this is refused when it is read, before anything walks it.
+constexpr int kMaxJsonDepth = 512;
+
+// The objects one load may still build; a caller that builds several trees as one load (a level)
+// shares one budget between them.
+struct ObjectBudget {
+  int remaining = kMaxObjectsPerLoad;
+  // Takes one object; false once the load is over its limit.
+  bool Take() { return --remaining >= 0; }
+};
+
+// How deep a JSON value nests (a scalar is 1), found without recursion.
+int JsonDepth(const nlohmann::json& value);
+
 struct InstantiateOptions {
   Transform* parent = nullptr;
   // World pose of the new root; the file's own pose when absent.
   const glm::vec3* position = nullptr;
   const glm::quat* rotation = nullptr;
+  ObjectBudget* budget = nullptr;  // the load this build belongs to; its own budget when absent
 };
 
 // Builds a template into the scene; the root is named after the template with "(Clone)" appended.

@@ -6,6 +6,8 @@
 #include <system_error>
 #include <unordered_map>
 
+#include "engine/core/ConfinedPath.h"
+
 namespace qx {
 namespace {
 
@@ -59,27 +61,7 @@ const std::filesystem::path& Resources::Root() { return State().root; }
 std::filesystem::path Resources::BuiltInRoot() { return QX_DEFAULT_ASSETS_DIR; }
 
 Status Resources::ValidatePath(std::string_view path) {
-  auto refuse = [&](const char* why) {
-    std::string shown(path);
-    for (char& c : shown) {
-      if (c == '\0') c = '?';
-    }
-    return MakeError("resource path \"" + shown + "\": " + why);
-  };
-  if (path.empty()) return refuse("is empty");
-  if (path.find('\0') != std::string_view::npos) return refuse("contains NUL");
-  if (path.find('\\') != std::string_view::npos) return refuse("contains a backslash");
-  if (path.front() == '/') return refuse("is absolute");
-  size_t start = 0;
-  while (start <= path.size()) {
-    const size_t slash = path.find('/', start);
-    const std::string_view segment = path.substr(start, slash == std::string_view::npos ? path.size() - start : slash - start);
-    if (segment == "..") return refuse("leaves the assets folder (\"..\")");
-    if (segment.empty() || segment == ".") return refuse("has an empty or \".\" segment");
-    if (slash == std::string_view::npos) break;
-    start = slash + 1;
-  }
-  return Ok();
+  return CheckConfinedPath(path, "resource path", "assets folder");
 }
 
 Result<std::filesystem::path> Resources::FindFile(std::string_view resourcePath,

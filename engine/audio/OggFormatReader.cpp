@@ -1,3 +1,4 @@
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -45,9 +46,11 @@ Result<AudioFormat> ReadOggVorbisFormat(std::span<const uint8_t> bytes) {
   AudioFormat format;
   format.encoding = AudioEncoding::OggVorbis;
   format.channels = header[11];
-  format.sampleRate = int(detail::ReadLe32(header, 12));
+  const uint32_t sampleRate = detail::ReadLe32(header, 12);
   if (format.channels == 0) return MakeError("Vorbis header has 0 channels");
-  if (format.sampleRate <= 0) return MakeError("Vorbis header has no sample rate");
+  if (sampleRate == 0) return MakeError("Vorbis header has no sample rate");
+  if (sampleRate > kMaxSampleRate) return MakeError("Vorbis header has a sample rate past any sound");
+  format.sampleRate = static_cast<int>(sampleRate);
 
   // Pages follow each other without gaps; the granule position of the stream's last page is its length
   // in frames.
@@ -65,6 +68,9 @@ Result<AudioFormat> ReadOggVorbisFormat(std::span<const uint8_t> bytes) {
     at = page->dataStart + page->dataSize;
   }
   if (!lastGranule) return MakeError("no Ogg page after the Vorbis header gives the length");
+  if (*lastGranule > static_cast<uint64_t>(std::numeric_limits<int64_t>::max())) {
+    return MakeError("the last Ogg page gives a length past any sound");
+  }
   format.frames = int64_t(*lastGranule);
   return format;
 }

@@ -32,6 +32,8 @@ class Component {
   // Enabled, on an object that is active in the hierarchy and not being destroyed.
   bool IsActiveAndEnabled() const;
   bool started() const { return started_; }
+  // Destroyed this frame, on its own or with its object; it goes at the end of the frame.
+  bool IsDestroying() const { return destroying_; }
   bool awoken() const { return awoken_; }
 
   template <class T>

@@ -3,10 +3,11 @@
 // destruction, bumping the slot's generation, so a `Ref` to something destroyed reads as empty instead of
 // dangling. All of it runs on the main thread.
 
-#include <cassert>
 #include <cstddef>
 #include <cstdint>
 #include <type_traits>
+
+#include "engine/core/Check.h"
 
 namespace qx {
 
@@ -60,7 +61,7 @@ class Ref {
   }
   T* operator->() const {
     T* target = Get();
-    assert(target && "dereferencing an empty Ref");
+    QX_CHECK(target, "dereferencing an empty or destroyed Ref<" + TypeNameOf<T>() + ">");
     return target;
   }
   T& operator*() const { return *operator->(); }

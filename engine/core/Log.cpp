@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <map>
+#include <set>
 #include <string>
 
 namespace qx {
@@ -12,7 +13,11 @@ struct LogState {
   int nextId = 1;
   LogLevel stderrLevel = LogLevel::Info;
   bool writing = false;
+  std::set<std::string, std::less<>> onceKeys;
 };
+
+// Past this many distinct keys the run is flooded anyway; one more line says so and the rest stay quiet.
+constexpr size_t kMaxOnceKeys = 4096;
 
 LogState& State() {
   static LogState state;
@@ -45,6 +50,17 @@ void Log::Write(LogLevel level, std::string_view message) {
   auto sinks = state.sinks;
   for (auto& [id, sink] : sinks) sink(level, message);
   state.writing = false;
+}
+
+void Log::Once(LogLevel level, std::string_view key, std::string_view message) {
+  LogState& state = State();
+  if (state.onceKeys.size() > kMaxOnceKeys || state.onceKeys.count(key)) return;
+  state.onceKeys.emplace(key);
+  if (state.onceKeys.size() > kMaxOnceKeys) {
+    Write(LogLevel::Warning, "too many different faults to log each; the rest are not logged");
+    return;
+  }
+  Write(level, message);
 }
 
 int Log::AddSink(Sink sink) {

@@ -17,6 +17,9 @@ class Log {
   static void Warning(std::string_view message);
   static void Error(std::string_view message);
   static void Write(LogLevel level, std::string_view message);
+  // Writes the message the first time its key is seen in the run, so a fault that lasts (a bad pose,
+  // a level file played again) takes one line, not one a frame. Keys name the fault and its holder.
+  static void Once(LogLevel level, std::string_view key, std::string_view message);
 
   // Returns an id for RemoveSink.
   static int AddSink(Sink sink);

@@ -1,5 +1,7 @@
 #include "engine/core/Object.h"
 
+#include <cassert>
+
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Tags.h"
@@ -123,7 +125,7 @@ void Object::FinishBuildWalk() {
 }
 
 Component* Object::AddComponent(std::unique_ptr<Component> component) {
-  assert(component && "AddComponent takes a component");
+  QX_CHECK(component != nullptr, "AddComponent takes a component, not null");
   Component* added = component.get();
   added->object_ = this;
   added->handle_ = HandleTable::Allocate(added);

@@ -1,5 +1,8 @@
 #include "engine/core/Random.h"
 
+#include <algorithm>
+#include <chrono>
+
 namespace qx {
 namespace {
 
@@ -48,12 +51,26 @@ int RandomSource::Range(int minInclusive, int maxExclusive) {
   return static_cast<int>(minInclusive + static_cast<int64_t>(draw % span));
 }
 
-float RandomSource::Range(float minInclusive, float maxInclusive) {
+float RandomSource::FloatFromDraw(uint64_t draw, float minInclusive, float maxInclusive) {
   // 24 bits over [0, 2^24] inclusive, so both ends come out.
   constexpr uint64_t kSteps = 1ull << 24;
-  const uint64_t draw = Next() % (kSteps + 1);
-  const float unit = static_cast<float>(static_cast<double>(draw) / static_cast<double>(kSteps));
-  return minInclusive + (maxInclusive - minInclusive) * unit;
+  const double unit = static_cast<double>(draw % (kSteps + 1)) / static_cast<double>(kSteps);
+  const double low = minInclusive;
+  const double value = low + (static_cast<double>(maxInclusive) - low) * unit;
+  // Rounding to float may step past an end; the ends are the limits, whichever way round they are given.
+  return std::clamp(static_cast<float>(value), std::min(minInclusive, maxInclusive),
+                    std::max(minInclusive, maxInclusive));
+}
+
+float RandomSource::Range(float minInclusive, float maxInclusive) {
+  return FloatFromDraw(Next(), minInclusive, maxInclusive);
+}
+
+uint64_t ClockSeed() {
+  const auto wall = std::chrono::system_clock::now().time_since_epoch().count();
+  const auto steady = std::chrono::steady_clock::now().time_since_epoch().count();
+  uint64_t mixed = static_cast<uint64_t>(wall) ^ (static_cast<uint64_t>(steady) << 17);
+  return SplitMix(mixed);
 }
 
 void Random::InitState(uint64_t seed) { Shared().Seed(seed); }

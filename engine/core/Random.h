@@ -17,6 +17,9 @@ class Random {
   static float value();
 };
 
+// A seed that differs from launch to launch, taken from the clocks.
+uint64_t ClockSeed();
+
 // A generator of its own, for code that must not disturb the shared sequence.
 class RandomSource {
  public:
@@ -25,6 +28,8 @@ class RandomSource {
   uint64_t Next();
   int Range(int minInclusive, int maxExclusive);
   float Range(float minInclusive, float maxInclusive);
+  // The float that Range(float) gives for one raw draw of Next().
+  static float FloatFromDraw(uint64_t draw, float minInclusive, float maxInclusive);
 
  private:
   uint64_t state_[4] = {};

@@ -2,10 +2,11 @@
 // Outcome of an operation on data from outside (files, stored values, payloads): a value or an error
 // message that names the file, key or value at fault.
 
-#include <cassert>
 #include <optional>
 #include <string>
 #include <utility>
+
+#include "engine/core/Check.h"
 
 namespace qx {
 
@@ -25,15 +26,15 @@ class [[nodiscard]] Result {
   explicit operator bool() const { return ok(); }
 
   T& value() & {
-    assert(ok() && "Result::value on an error");
+    QX_CHECK(ok(), "Result::value on an error: " + error_);
     return *value_;
   }
   const T& value() const& {
-    assert(ok() && "Result::value on an error");
+    QX_CHECK(ok(), "Result::value on an error: " + error_);
     return *value_;
   }
   T&& value() && {
-    assert(ok() && "Result::value on an error");
+    QX_CHECK(ok(), "Result::value on an error: " + error_);
     return std::move(*value_);
   }
   T* operator->() { return &value(); }

@@ -1,6 +1,7 @@
 #include "engine/core/Scene.h"
 
 #include <algorithm>
+#include <cassert>
 
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -72,7 +73,7 @@ void Scene::FinishBuildAll(const std::vector<Object*>& roots) {
 }
 
 void Scene::DiscardUnbuilt(Object& root) {
-  assert(root.building_ && "only a tree that never went live is discarded");
+  QX_CHECK(root.building_, "only a tree that never went live is discarded, not \"" + root.name() + "\"");
   std::vector<Object*> subtree;
   CollectSubtree(root, subtree);
   for (Object* object : subtree) {
@@ -346,7 +347,7 @@ void Scene::SendToAll(const std::function<void(Component&)>& call) {
 }
 
 Object& CreateObject(std::string name, Transform* parent) {
-  assert(Scene::Current() && "no scene is running");
+  QX_CHECK(Scene::Current(), "CreateObject with no scene running");
   return Scene::Current()->CreateObject(std::move(name), parent);
 }
 

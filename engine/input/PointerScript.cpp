@@ -3,6 +3,7 @@
 #include <string>
 
 #include <nlohmann/json.hpp>
+#include "engine/assets/JsonNumber.h"
 
 namespace qx {
 namespace {
@@ -29,8 +30,9 @@ Result<ScheduledPointerEvent> ParseEntry(const nlohmann::json& entry) {
   scheduled.event.action = action.value();
   for (const char* axis : {"x", "y"}) {
     if (!entry.contains(axis)) continue;
-    if (!entry[axis].is_number()) return MakeError(std::string("\"") + axis + "\" must be a number");
-    scheduled.event.position[axis[0] == 'x' ? 0 : 1] = entry[axis].get<float>();
+    if (!JsonToFloat(entry[axis], scheduled.event.position[axis[0] == 'x' ? 0 : 1])) {
+      return MakeError(std::string("\"") + axis + "\" must be a finite number in range");
+    }
   }
   if (entry.contains("button")) {
     const auto& button = entry["button"];

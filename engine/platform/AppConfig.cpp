@@ -123,12 +123,18 @@ Result<AppConfig> AppConfig::Load(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
   if (!in) return MakeError("cannot read " + Describe(file));
   std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  return Parse(text, file);
+}
 
+Result<AppConfig> AppConfig::Parse(const std::string& text, const fs::path& file) {
   json document;
   try {
     document = json::parse(text);
   } catch (const json::parse_error& parseError) {
     return ParseError(file, text, parseError.byte);
+  } catch (const json::exception&) {
+    // A number past the range of a double; the reader's message would quote the text.
+    return MakeError(Describe(file) + " is not valid JSON (a number out of range)");
   }
   if (!document.is_object()) return MakeError(Describe(file) + " must hold one JSON object");
 

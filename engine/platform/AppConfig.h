@@ -30,6 +30,8 @@ struct AppConfig {
   // A missing file gives the defaults; an unreadable or malformed one is an error naming the file and
   // the field.
   static Result<AppConfig> Load(const std::filesystem::path& file);
+  // The text of a config file; `file` names it in errors.
+  static Result<AppConfig> Parse(const std::string& text, const std::filesystem::path& file);
   // Load, or on an error one warning in the log and the defaults.
   static AppConfig LoadOrDefaults(const std::filesystem::path& file);
 };

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "engine/assets/JsonNumber.h"
 #include "engine/render/Texture.h"
 
 namespace qx {
@@ -46,8 +47,11 @@ Status ReadNumbers(const nlohmann::json& value, const std::string& what, glm::ve
     return MakeError(what + ": expected a list of " + std::to_string(N) + " numbers");
   }
   for (int i = 0; i < N; ++i) {
-    if (!value[static_cast<size_t>(i)].is_number()) return MakeError(what + ": expected numbers only");
-    out[i] = value[static_cast<size_t>(i)].get<float>();
+    float number = 0.0f;
+    if (!JsonToFloat(value[static_cast<size_t>(i)], number)) {
+      return MakeError(what + ": expected finite numbers in range only");
+    }
+    out[i] = number;
   }
   return Ok();
 }
@@ -234,8 +238,9 @@ Result<std::shared_ptr<Material>> Material::FromJson(const nlohmann::json& docum
       read = ReadTable(
           value, key,
           [&](const std::string& name, const nlohmann::json& item, const std::string& what) -> Status {
-            if (!item.is_number()) return MakeError(what + ": expected a number");
-            material->SetFloat(name, item.get<float>());
+            float number = 0.0f;
+            if (!JsonToFloat(item, number)) return MakeError(what + ": expected a finite number in range");
+            material->SetFloat(name, number);
             return Ok();
           });
     } else if (key == "vectors") {

@@ -22,7 +22,7 @@ void Suspend(Routine::Handle suspended, WaitCondition wait) {
 }
 
 RoutineScheduler& Scheduler() {
-  assert(currentScheduler && "no routine scheduler runs");
+  QX_CHECK(currentScheduler, "a routine waits with no routine scheduler running");
   return *currentScheduler;
 }
 }  // namespace
@@ -154,7 +154,9 @@ void RoutineScheduler::Release(RoutineState& state) {
 bool RoutineScheduler::HostAlive(const RoutineState& state) const {
   if (state.host.index == 0) return true;
   auto* host = static_cast<Component*>(HandleTable::Resolve(state.host));
-  return host && !host->object().IsDestroying() && host->object().activeInHierarchy();
+  // A host destroyed on its own (not its object) is as gone as one whose object goes.
+  return host && !host->IsDestroying() && !host->object().IsDestroying() &&
+         host->object().activeInHierarchy();
 }
 
 void RoutineScheduler::StopAllFor(HandleId host) {

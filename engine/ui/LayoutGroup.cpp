@@ -1,5 +1,6 @@
 #include "engine/ui/LayoutGroup.h"
 
+#include "engine/assets/JsonNumber.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/RectTransform.h"
@@ -17,8 +18,7 @@ Status FieldCodec<RectOffset>::Read(const nlohmann::json& value, RectOffset& out
       if (key == name) target = side;
     }
     if (!target) return MakeError("unknown side \"" + key + "\"; expected left, right, top or bottom");
-    if (!number.is_number()) return detail::ExpectedError("a number", number);
-    *target = number.get<float>();
+    if (!JsonToFloat(number, *target)) return detail::ExpectedError("a finite number in range", number);
   }
   out = read;
   return Ok();

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "engine/assets/JsonNumber.h"
 #include "engine/core/Object.h"
 
 namespace qx {
@@ -74,8 +75,7 @@ Status UIMethods::ReadArgument(const nlohmann::json& argument, int& out) {
 }
 
 Status UIMethods::ReadArgument(const nlohmann::json& argument, float& out) {
-  if (!argument.is_number()) return MakeError("the UI method wants a number argument");
-  out = argument.get<float>();
+  if (!JsonToFloat(argument, out)) return MakeError("the UI method wants a finite number argument");
   return Ok();
 }
 

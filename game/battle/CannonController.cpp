@@ -10,6 +10,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
+#include "engine/core/SaturatingMath.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -145,12 +146,12 @@ void CannonController::OnSuperFireReady(bool ready) {
 }
 
 void CannonController::AddExtraBalls(int n) {
-  noOfExtraballs += n;
+  noOfExtraballs = SaturatingAdd(noOfExtraballs, n);
   if (AmmoView* hud = AmmoView::Instance) hud->UpdateExtraAmmonCount(noOfExtraballs);
 }
 
 void CannonController::AddBalls(int n) {
-  noOfBalls += n;
+  noOfBalls = SaturatingAdd(noOfBalls, n);
   if (AmmoView* hud = AmmoView::Instance) hud->UpdateAmmonCount(noOfBalls);
 }
 

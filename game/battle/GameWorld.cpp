@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/anim/Animation.h"
+#include "engine/app/Engine.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -110,6 +111,7 @@ void GameWorld::NextLevel(int level, int subLevel, int extraBalls) {
 
 void GameWorld::OnLevelDataMissing(const std::string& error) {
   Log::Error(error);
+  if (Engine* engine = Engine::Current()) engine->ReportDataError(error);
   if (BattleHost* host = BattleHost::Instance) host->BackToMainWithMessage(kLevelDataMissing);
 }
 
@@ -132,6 +134,11 @@ Result<Object*> GameWorld::BuildChosen(const LevelDataChoice& choice) {
     // A sub-level with nothing to knock down would be won at the first look, without a shot.
     DiscardLevelTree(root);
     return MakeError("Datas/" + name.value() + ": no obstacle with a rigid body and a collider");
+  }
+  if (root.GetComponent<NoOfBalls>()->noOfBalls <= 0) {
+    const std::string file = "Datas/" + name.value();
+    Log::Once(LogLevel::Warning, "level-no-shells:" + file,
+              file + ": balls: the level gives no shells, so its sub-level is lost at once");
   }
   return built;
 }

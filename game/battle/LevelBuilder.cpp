@@ -22,16 +22,24 @@ constexpr std::string_view kDataDir = "Datas/";
 constexpr std::string_view kObstaclesDir = "Obstacles/";
 constexpr std::string_view kBaseDir = "Base/";
 
-Result<Object*> InstantiateTemplate(Scene& scene, std::string path) {
+// The whole level, its templates included, is one load with one object budget.
+Result<Object*> InstantiateTemplate(Scene& scene, std::string path, ObjectBudget& budget) {
   auto source = Resources::Load<Template>(path);
   if (!source) return MakeError(source.error());
-  return Instantiate(scene, *source.value());
+  InstantiateOptions options;
+  options.budget = &budget;
+  return Instantiate(scene, *source.value(), options);
 }
 
-Result<Object*> CreateNodeObject(Scene& scene, const LevelObject& node) {
-  if (node.IsObstacle()) return InstantiateTemplate(scene, std::string(kObstaclesDir) + node.target);
-  if (node.mesh.empty()) return &scene.CreateObject(node.target);
-  auto created = InstantiateTemplate(scene, std::string(kBaseDir) + node.mesh);
+Result<Object*> CreateNodeObject(Scene& scene, const LevelObject& node, ObjectBudget& budget) {
+  if (node.IsObstacle()) return InstantiateTemplate(scene, std::string(kObstaclesDir) + node.target, budget);
+  if (node.mesh.empty()) {
+    if (!budget.Take()) {
+      return MakeError("the level builds more than " + std::to_string(kMaxObjectsPerLoad) + " objects");
+    }
+    return &scene.CreateObject(node.target);
+  }
+  auto created = InstantiateTemplate(scene, std::string(kBaseDir) + node.mesh, budget);
   if (created) created.value()->SetName(node.target);
   return created;
 }
@@ -52,10 +60,11 @@ Status ApplyNode(Object& object, const LevelObject& node) {
   return Ok();
 }
 
-Result<Object*> BuildNode(Scene& scene, const LevelObject& node, const std::string& place) {
+Result<Object*> BuildNode(Scene& scene, const LevelObject& node, const std::string& place,
+                          ObjectBudget& budget) {
   // Checked before anything is made: an unknown tag would otherwise leave a half-set object behind.
   if (!TagTable::IsKnown(node.tag)) return MakeError(place + ": unknown tag \"" + node.tag + "\"");
-  auto created = CreateNodeObject(scene, node);
+  auto created = CreateNodeObject(scene, node, budget);
   if (!created) return MakeError(place + ": " + created.error());
   Object& object = *created.value();
   if (auto applied = ApplyNode(object, node); !applied) {
@@ -70,7 +79,7 @@ Result<Object*> BuildNode(Scene& scene, const LevelObject& node, const std::stri
   }
   for (size_t i = 0; i < node.children.size(); ++i) {
     const LevelObject& childNode = node.children[i];
-    auto child = BuildNode(scene, childNode, place + ".children[" + std::to_string(i) + "]");
+    auto child = BuildNode(scene, childNode, place + ".children[" + std::to_string(i) + "]", budget);
     if (!child) {
       DiscardLevelTree(object);
       return child;
@@ -92,7 +101,10 @@ void DiscardLevelTree(Object& root) {
   root.scene().Destroy(&root);
 }
 
-Result<Object*> BuildObject(Scene& scene, const LevelObject& node) { return BuildNode(scene, node, "root"); }
+Result<Object*> BuildObject(Scene& scene, const LevelObject& node) {
+  ObjectBudget budget;
+  return BuildNode(scene, node, "root", budget);
+}
 
 Result<Object*> BuildLevelFromData(Scene& scene, std::string_view name) {
   const std::string path = std::string(kDataDir) + std::string(name);

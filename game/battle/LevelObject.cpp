@@ -1,12 +1,39 @@
 #include "game/battle/LevelObject.h"
 
+#include <cmath>
 #include <limits>
+#include <tuple>
 #include <type_traits>
+#include <utility>
+#include <vector>
 
 namespace qx {
 namespace {
 
 using Json = nlohmann::json;
+
+// The span a number of level data may take. Anything beyond is a broken file, never content: a value
+// past the float range would turn into infinity and put the body anywhere.
+struct NumberRange {
+  double low;
+  double high;
+};
+constexpr NumberRange kWorldUnits{-10000.0, 10000.0};
+constexpr NumberRange kDegrees{-36000.0, 36000.0};
+constexpr NumberRange kScale{-1000.0, 1000.0};
+constexpr NumberRange kMass{0.0, 1.0e6};
+constexpr NumberRange kSeconds{0.0, 3600.0};
+constexpr NumberRange kSpinSpeed{-36000.0, 36000.0};  // degrees per second
+
+std::string RangeText(const NumberRange& range) {
+  auto text = [](double value) {
+    std::string written = std::to_string(value);
+    written.erase(written.find_last_not_of('0') + 1);
+    if (!written.empty() && written.back() == '.') written.pop_back();
+    return written;
+  };
+  return text(range.low) + " to " + text(range.high);
+}
 
 Error At(const std::string& place, const std::string& problem) { return MakeError(place + ": " + problem); }
 
@@ -16,7 +43,8 @@ std::string Member(const std::string& place, std::string_view key) {
 
 // Every reader leaves `out` alone when the key is absent or null.
 template <class T>
-Status ReadValue(const Json& object, std::string_view key, const std::string& place, T& out) {
+Status ReadValue(const Json& object, std::string_view key, const std::string& place, T& out,
+                 const NumberRange* range = nullptr) {
   auto it = object.find(key);
   if (it == object.end() || it->is_null()) return Ok();
   if constexpr (std::is_same_v<T, bool>) {
@@ -32,6 +60,12 @@ Status ReadValue(const Json& object, std::string_view key, const std::string& pl
   } else {
     static_assert(std::is_same_v<T, float>, "level data holds booleans, texts, whole numbers and numbers");
     if (!it->is_number()) return At(Member(place, key), "expected a number");
+    const double value = it->get<double>();
+    if (!std::isfinite(value) || !range || value < range->low || value > range->high) {
+      return At(Member(place, key), "number out of range (" + (range ? RangeText(*range) : "none") + ")");
+    }
+    out = static_cast<float>(value);
+    return Ok();
   }
   out = it->get<T>();
   return Ok();
@@ -39,7 +73,7 @@ Status ReadValue(const Json& object, std::string_view key, const std::string& pl
 
 template <int N>
 Status ReadVector(const Json& object, std::string_view key, const std::string& place,
-                  glm::vec<N, float, glm::defaultp>& out) {
+                  glm::vec<N, float, glm::defaultp>& out, const NumberRange& range) {
   auto it = object.find(key);
   if (it == object.end() || it->is_null()) return Ok();
   const std::string here = Member(place, key);
@@ -48,7 +82,7 @@ Status ReadVector(const Json& object, std::string_view key, const std::string& p
   static constexpr std::string_view kAxes[] = {"x", "y", "z"};
   glm::vec<N, float, glm::defaultp> value(0.0f);
   for (int i = 0; i < N; ++i) {
-    if (auto read = ReadValue(*it, kAxes[i], here, value[i]); !read) return read;
+    if (auto read = ReadValue(*it, kAxes[i], here, value[i], &range); !read) return read;
   }
   out = value;
   return Ok();
@@ -66,7 +100,7 @@ Result<RigidbodyInfo> ReadRigidbody(const Json& json, const std::string& place) 
   RigidbodyInfo info;
   if (auto r = ReadValue(json, "gravity", place, info.gravity); !r) return Error{r.error()};
   if (auto r = ReadValue(json, "kinematic", place, info.kinematic); !r) return Error{r.error()};
-  if (auto r = ReadValue(json, "mass", place, info.mass); !r) return Error{r.error()};
+  if (auto r = ReadValue(json, "mass", place, info.mass, &kMass); !r) return Error{r.error()};
   return info;
 }
 
@@ -82,14 +116,15 @@ Result<MovementInfo> ReadMovement(const Json& json, const std::string& place) {
   for (const auto& [key, flag] : flags) {
     if (auto r = ReadValue(json, key, place, *flag); !r) return Error{r.error()};
   }
-  const std::pair<std::string_view, float*> numbers[] = {{"moveXVal", &info.moveXVal},
-                                                         {"moveYVal", &info.moveYVal},
-                                                         {"moveZVal", &info.moveZVal},
-                                                         {"moveTime", &info.moveTime}};
-  for (const auto& [key, number] : numbers) {
-    if (auto r = ReadValue(json, key, place, *number); !r) return Error{r.error()};
+  const std::tuple<std::string_view, float*, const NumberRange*> numbers[] = {
+      {"moveXVal", &info.moveXVal, &kWorldUnits},
+      {"moveYVal", &info.moveYVal, &kWorldUnits},
+      {"moveZVal", &info.moveZVal, &kWorldUnits},
+      {"moveTime", &info.moveTime, &kSeconds}};
+  for (const auto& [key, number, range] : numbers) {
+    if (auto r = ReadValue(json, key, place, *number, range); !r) return Error{r.error()};
   }
-  if (auto r = ReadVector<2>(json, "rotVal", place, info.rotVal); !r) return Error{r.error()};
+  if (auto r = ReadVector<2>(json, "rotVal", place, info.rotVal, kSpinSpeed); !r) return Error{r.error()};
   return info;
 }
 
@@ -103,9 +138,13 @@ Result<LevelObject> ReadNode(const Json& json, const std::string& place) {
   if (auto r = ReadValue(json, "layer", place, node.layer); !r) return Error{r.error()};
   if (node.layer < 0 || node.layer >= 32) return At(Member(place, "layer"), "a layer is 0 to 31");
   if (auto r = ReadValue(json, "balls", place, node.balls); !r) return Error{r.error()};
-  if (auto r = ReadVector<3>(json, "position", place, node.position); !r) return Error{r.error()};
-  if (auto r = ReadVector<3>(json, "rotation", place, node.rotation); !r) return Error{r.error()};
-  if (auto r = ReadVector<3>(json, "scale", place, node.scale); !r) return Error{r.error()};
+  if (node.balls < 0 || node.balls > kMaxLevelBalls) {
+    return At(Member(place, "balls"), "shells are 0 to " + std::to_string(kMaxLevelBalls));
+  }
+  if (auto r = ReadVector<3>(json, "position", place, node.position, kWorldUnits); !r)
+    return Error{r.error()};
+  if (auto r = ReadVector<3>(json, "rotation", place, node.rotation, kDegrees); !r) return Error{r.error()};
+  if (auto r = ReadVector<3>(json, "scale", place, node.scale, kScale); !r) return Error{r.error()};
   if (auto r = ReadValue(json, "mesh", place, node.mesh); !r) return Error{r.error()};
 
   auto rigidbody = OptionalObject(json, "rigidbody", place);
@@ -137,13 +176,56 @@ Result<LevelObject> ReadNode(const Json& json, const std::string& place) {
   return node;
 }
 
+// Walks the document without recursion, so a hostile depth is refused before the recursive reader and
+// builder see it.
+Status CheckShape(const Json& root) {
+  struct Pending {
+    const Json* node;
+    int depth;
+  };
+  std::vector<Pending> pending{{&root, 1}};
+  int nodes = 0;
+  int obstacles = 0;
+  while (!pending.empty()) {
+    const Pending next = pending.back();
+    pending.pop_back();
+    if (next.depth > kMaxLevelDepth) {
+      return MakeError("children: level data nests deeper than " + std::to_string(kMaxLevelDepth) +
+                       " levels");
+    }
+    if (++nodes > kMaxLevelNodes) {
+      return MakeError("children: level data has more than " + std::to_string(kMaxLevelNodes) + " nodes");
+    }
+    if (!next.node->is_object()) continue;  // the reader names the place
+    if (auto tag = next.node->find("tag");
+        tag != next.node->end() && *tag == "Obstacles" && ++obstacles > kMaxLevelObstacles) {
+      return MakeError("tag: level data has more than " + std::to_string(kMaxLevelObstacles) + " obstacles");
+    }
+    auto children = next.node->find("children");
+    if (children == next.node->end() || !children->is_array()) continue;
+    for (const Json& child : *children) pending.push_back({&child, next.depth + 1});
+  }
+  return Ok();
+}
+
 }  // namespace
 
-Result<LevelObject> ParseLevelObject(const nlohmann::json& node) { return ReadNode(node, ""); }
+Result<LevelObject> ParseLevelObject(const nlohmann::json& node) {
+  if (auto shape = CheckShape(node); !shape) return Error{shape.error()};
+  return ReadNode(node, "");
+}
 
 Result<LevelObject> ParseLevelData(std::string_view text, std::string_view file) {
-  Json json = Json::parse(text, nullptr, /*allow_exceptions=*/false);
-  if (json.is_discarded()) return MakeError(std::string(file) + ": not valid JSON");
+  Json json;
+  try {
+    json = Json::parse(text);
+  } catch (const Json::exception& error) {
+    // The reader's own words give the line, the column and the text it could not take (a number past
+    // the range of a double among them).
+    std::string why = error.what();
+    if (const size_t at = why.find("] "); at != std::string::npos) why = why.substr(at + 2);
+    return MakeError(std::string(file) + ": not valid JSON (" + why + ")");
+  }
   auto node = ParseLevelObject(json);
   if (!node) return MakeError(std::string(file) + ": " + node.error());
   return node;

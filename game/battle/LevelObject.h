@@ -20,6 +20,13 @@
 
 namespace qx {
 
+// Limits of one level data file, checked before anything is read into nodes or built. Shipped levels stay
+// far below them (3 deep, under 40 nodes and 10 shells).
+constexpr int kMaxLevelDepth = 32;
+constexpr int kMaxLevelNodes = 2000;
+constexpr int kMaxLevelObstacles = 500;
+constexpr int kMaxLevelBalls = 999;
+
 struct RigidbodyInfo {
   bool gravity = false;
   bool kinematic = false;
@@ -53,7 +60,9 @@ struct LevelObject {
 };
 
 // Reads one node and its children. Errors name the place in the tree ("children[2].position.x") and
-// what was expected there.
+// what was expected there. Every number must be finite and within a span sane for its field (positions
+// within 10000 units, angles within 36000 degrees, scales within 1000, masses 0 to 10^6, times 0 to
+// 3600 s, shells 0 to kMaxLevelBalls); the tree within the limits above.
 Result<LevelObject> ParseLevelObject(const nlohmann::json& node);
 // The whole text of a level data resource; `file` names it in errors.
 Result<LevelObject> ParseLevelData(std::string_view text, std::string_view file);

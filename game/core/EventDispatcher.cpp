@@ -119,8 +119,9 @@ void EventDispatcher::Walk(std::string_view eventName, const std::type_info& sig
   if (entry == eventTable.end()) return;
   BroadcastScope scope(entry->second);
   ListenerList& list = scope.list();
+  const uint64_t replacements = list.replacements;
   // By index, with the length read again each step: handlers may append to this very list.
-  for (std::size_t index = 0; index < list.listeners.size(); ++index) {
+  for (std::size_t index = 0; index < list.listeners.size() && list.replacements == replacements; ++index) {
     if (list.listeners[index].removed) continue;
     // Copied out: the list may grow and move its entries while the handler runs.
     std::shared_ptr<const EventHandler> handler = list.listeners[index].handler;
@@ -167,6 +168,7 @@ EventDispatcher::ListenerList& EventDispatcher::GetListenerList(std::string_view
     entry = eventTable.emplace(std::string(eventName), std::make_shared<ListenerList>()).first;
   } else if (clearFirst) {
     entry->second->DropAll();
+    ++entry->second->replacements;
   }
   return *entry->second;
 }
@@ -179,8 +181,7 @@ void EventDispatcher::Cleanup() {
       ++entry;
       continue;
     }
-    // A broadcast still walking this list must not call the handlers that are now gone.
-    entry->second->DropAll();
+    // A broadcast walking this list holds it and goes on with its remaining handlers.
     entry = eventTable.erase(entry);
   }
 }

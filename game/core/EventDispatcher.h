@@ -1,14 +1,20 @@
 #pragma once
 // The table behind the event messenger: event names mapped to their handlers in registration order.
 //
-// Changes made while a broadcast walks an event are safe and take effect as follows:
+// The walk rule. A broadcast walks the handler list that it looked up in the table, in order, and
+// sees the changes that handlers make to that list while it runs:
 // - a handler added to the walked event runs at the end of that same broadcast;
-// - a removed handler that has not run yet does not run, and the handlers after it still do;
-// - ReplaceListeners drops the old handlers from the walk and its new handler runs at the end;
-// - Cleanup drops every handler it removes from the walk, including the remaining ones of this event.
-// Removed entries are only marked while a broadcast walks their list and are erased when the last
-// walk of that list ends, so nothing that is being walked is freed or shifted.
+// - a removed handler that has not run yet does not run; the handlers after it still do, so a handler
+//   that removes itself (or one before it) does not make the next one miss the broadcast;
+// - ReplaceListeners on the walked event ends the walk: neither the old handlers still to come nor the
+//   new handler run in that broadcast (the new one runs from the next broadcast on);
+// - Cleanup removes the table's entries at once, but a walk over a list it had already looked up goes
+//   on with that list's remaining handlers; a handler added after the Cleanup goes into a new entry,
+//   which the running walk does not see.
+// Removed handlers are only marked while a broadcast walks their list and are erased when the last walk
+// of that list ends, so nothing that is being walked is freed or shifted.
 
+#include <cstdint>
 #include <exception>
 #include <functional>
 #include <map>
@@ -88,6 +94,7 @@ class EventDispatcher {
   struct ListenerList {
     std::vector<Listener> listeners;
     int activeBroadcasts = 0;
+    uint64_t replacements = 0;  // ReplaceListeners calls so far; a change ends the walks in progress
 
     const Listener* FirstLive() const;
     void Drop(std::size_t index);

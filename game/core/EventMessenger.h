@@ -4,6 +4,12 @@
 //
 // Every listener removes the handlers it added, with the same names and forms, before it goes away:
 // the messenger does not know when a listener is destroyed. All calls come from the main thread.
+//
+// Handlers may add, remove and replace handlers and clean the table while a broadcast runs. The walk
+// rule (game/core/EventDispatcher.h has it in full): an added handler runs at the end of the same
+// broadcast; a removed one that has not run does not, and no other is skipped by it; ReplaceListeners
+// ends the walk, its new handler running from the next broadcast; Cleanup empties the table while the
+// walk in progress goes on over the list it had looked up.
 
 #include <string_view>
 #include <utility>

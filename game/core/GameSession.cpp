@@ -4,6 +4,7 @@
 #include "engine/platform/PlatformServices.h"
 #include "engine/platform/SettingsStore.h"
 #include "game/core/GameConfig.h"
+#include "game/core/GameUtils.h"
 #include "game/core/SdkManager.h"
 
 namespace qx {
@@ -26,6 +27,7 @@ Result<std::unique_ptr<GameSession>> GameSession::Start(const std::optional<std:
     session->store_ = SettingsStore::OpenInMemory(paths.error());
   }
   SettingsStore::SetCurrent(session->store_.get());
+  if (foldersMade) GameUtils::SetDataFolder(session->paths_.dataDir);
 
   session->config_ = AppConfig::LoadOrDefaults(session->paths_.configFile);
   GameConfig::NoAdsMode = session->config_.noAdsMode;

@@ -22,6 +22,9 @@ namespace {
 
 constexpr int kVideoPriceInDiamonds = 100;
 
+// The bit of a layer index; 0 for a layer the table does not have (-1).
+uint32_t BitOf(int layer) { return layer < 0 ? 0u : 1u << layer; }
+
 GameUtils::LogSink& Sink() {
   static GameUtils::LogSink sink;
   return sink;
@@ -66,12 +69,15 @@ void GameUtils::SetLogSinkForTests(LogSink sink) { Sink() = std::move(sink); }
 
 int GameUtils::ObjectsLayer() { return LayerMask::NameToLayer("Objects"); }
 
-uint32_t GameUtils::ObjectsMask() {
-  const int layer = ObjectsLayer();
-  return layer < 0 ? 0u : 1u << layer;
-}
+uint32_t GameUtils::ObjectsMask() { return BitOf(ObjectsLayer()); }
 
 int GameUtils::UILayer() { return LayerMask::NameToLayer("UI"); }
+
+int GameUtils::TileLayer() { return LayerMask::NameToLayer("Tile"); }
+uint32_t GameUtils::TileMask() { return BitOf(TileLayer()); }
+uint32_t GameUtils::TileAndDefaultMask() { return TileMask() | BitOf(LayerMask::NameToLayer("Default")); }
+int GameUtils::GhostLayer() { return LayerMask::NameToLayer("Ghost"); }
+uint32_t GameUtils::GhostMask() { return BitOf(GhostLayer()); }
 
 void GameUtils::SetLayer(Object& object, int layer, bool recursive) {
   object.SetLayer(layer);

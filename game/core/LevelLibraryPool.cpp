@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cassert>
 #include <cstddef>
+#include <string>
+
+#include "engine/core/Check.h"
 
 namespace qx {
 
@@ -38,7 +41,9 @@ int LevelLibraryPool::Pick(const RandomIndex& random) {
     RefillFree();
   }
   const int position = random(0, static_cast<int>(free_.size()));
-  assert(position >= 0 && position < static_cast<int>(free_.size()) && "random index out of its range");
+  QX_CHECK(position >= 0 && position < static_cast<int>(free_.size()),
+           "level library pool: the random source gave " + std::to_string(position) + " outside 0.." +
+               std::to_string(free_.size() - 1));
   const int index = free_[static_cast<std::size_t>(position)];
   free_.erase(free_.begin() + position);
   used_.push_back(index);

@@ -4,10 +4,9 @@
 #include <string>
 #include <typeinfo>
 
-namespace qx {
+#include "engine/core/DemangledName.h"
 
-// The demangled name of a run-time type, or its raw name when it cannot be demangled.
-std::string DemangledName(const std::type_info& type);
+namespace qx {
 
 template <class T>
 std::string TypeName() {

@@ -21,11 +21,13 @@ PALETTE = {
     "Yellow": (0.98, 0.88, 0.2, 1), "Teal": (0.1, 0.62, 0.6, 1), "Wood": (0.45, 0.28, 0.14, 1),
 }
 
-# Barrel centres across the muzzle face (x, y), main barrel first.
+# Barrel centres across the muzzle face (x, y), main barrel first. A shell starts at each barrel's tip,
+# so neighbouring barrels stand further apart than the widest shell (0.6 across): shells that start
+# overlapping push each other off their line to the aim point.
 BARREL_LAYOUTS = {
     1: [(0.0, 0.0)],
     2: [(-0.32, 0.0), (0.32, 0.0)],
-    3: [(0.0, 0.0), (-0.56, 0.0), (0.56, 0.0)],
+    3: [(0.0, 0.0), (-0.75, 0.0), (0.75, 0.0)],
     4: [(-0.32, 0.32), (0.32, 0.32), (-0.32, -0.32), (0.32, -0.32)],
 }
 

@@ -44,6 +44,13 @@ btVector3 SafeInertia(const btVector3& inertia) {
 
 const char* NameOf(const Component& component) { return component.name().c_str(); }
 
+// One line for each fault of each holder, however many steps it lasts.
+std::string FaultKey(std::string_view fault, const Component& holder) {
+  const HandleId id = holder.handle();
+  return "physics:" + std::string(fault) + ":" + std::to_string(id.index) + ":" +
+         std::to_string(id.generation);
+}
+
 }  // namespace
 
 struct WorldImpl::OverlapFilter : btOverlapFilterCallback {
@@ -89,8 +96,9 @@ bool ReadPose(const Transform& transform, glm::vec3& position, glm::quat& rotati
       std::isfinite(rotation.z) && std::isfinite(rotation.w)) {
     return true;
   }
-  Log::Warning(std::string("physics: \"") + NameOf(transform) +
-               "\" has a position or rotation that is not a number; the physics world keeps its last pose");
+  Log::Once(LogLevel::Warning, FaultKey("pose", transform),
+            std::string("physics: \"") + NameOf(transform) +
+                "\" has a position or rotation that is not a number; the physics world keeps its last pose");
   return false;
 }
 
@@ -271,8 +279,9 @@ void WorldImpl::SyncColliderShape(ColliderRecord& record) {
   }
   if (!sameShape || !SameScale(record.scale, record.builtScale)) {
     if (!IsFinite(record.scale)) {
-      Log::Warning(std::string("physics: \"") + NameOf(collider) +
-                   "\" has a scale that is not a number; its collider is off");
+      Log::Once(LogLevel::Warning, FaultKey("scale", collider),
+                std::string("physics: \"") + NameOf(collider) +
+                    "\" has a scale that is not a number; its collider is off");
     }
     if (record.shape) retiredShapes_.push_back(std::move(record.shape));
     record.shape = BuildShape(collider.DescribeShape(), record.scale);

@@ -56,7 +56,10 @@ void WorldImpl::WriteBack() {
     const glm::quat rotation = ToGlm(objectPose.getRotation());
     Transform& transform = record->rigidbody->transform();
     if (!IsFinite(position) || !std::isfinite(rotation.w)) {
-      Log::Error("physics: the body of \"" + transform.name() + "\" lost its pose; it is not written back");
+      const HandleId id = transform.handle();
+      Log::Once(LogLevel::Error,
+                "physics:lost-pose:" + std::to_string(id.index) + ":" + std::to_string(id.generation),
+                "physics: the body of \"" + transform.name() + "\" lost its pose; it is not written back");
       continue;
     }
     transform.SetWorldPoseSilently(position, rotation);

@@ -137,6 +137,8 @@ TEST(CommandLineValues, ReadsNumbersAndSizes) {
   EXPECT_EQ(parsed->windowWidth, 800);
   EXPECT_EQ(parsed->windowHeight, 600);
   EXPECT_EQ(parsed->seed, 42u);
+  EXPECT_FALSE(ParseCommandLine({"--headless"})->seed)
+      << "without --seed the program takes one from the clock";
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/ObjectTree.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/HostileTemplates.h"
 
 namespace qx {
 
@@ -123,6 +124,11 @@ INSTANTIATE_TEST_SUITE_P(
         BadTreeCase{"WrongType", R"({"name": "A", "components": [{"type": "Gadget", "count": "many"}]})",
                     "field \"count\": expected a whole number"},
         BadTreeCase{"OutOfRange", R"({"name": "A", "components": [{"type": "Gadget", "count": 9999999999}]})", "in range"},
+        BadTreeCase{"FloatPastItsRange", R"({"name": "A", "components": [{"type": "Gadget", "speed": 1e39}]})",
+                    "field \"speed\": expected a finite number in range"},
+        BadTreeCase{"PositionPastFloat", R"({"name": "A", "transform": {"position": [1e39, 0, 0]}})", "position"},
+        BadTreeCase{"VectorFieldPastFloat", R"({"name": "A", "components": [{"type": "Gadget", "offset": [0, -1e300, 0]}]})",
+                    "field \"offset\""},
         BadTreeCase{"MissingResource", R"({"name": "A", "components": [{"type": "Gadget", "notes": "Notes/None"}]})",
                     "Notes/None"},
         BadTreeCase{"UnknownTag", R"({"name": "A", "tag": "Nope"})", "unknown tag \"Nope\""},
@@ -131,6 +137,41 @@ INSTANTIATE_TEST_SUITE_P(
         BadTreeCase{"UnknownKey", R"({"name": "A", "colour": 1})", "unknown key \"colour\""},
         BadTreeCase{"SelfIncludingTemplate", R"({"name": "A", "children": [{"template": "Templates/T"}]})", "nest"}),
     [](const auto& param) { return std::string(param.param.name); });
+
+std::string NestedChildren(int depth) {
+  std::string json;
+  for (int i = 0; i < depth; ++i) json += R"({"name": "N", "children": [)";
+  json += R"({"name": "Leaf"})";
+  for (int i = 0; i < depth; ++i) json += "]}";
+  return json;
+}
+
+TEST_F(ObjectTreeTest, HostileDepthIsRefusedWithoutOverflowingTheStack) {
+  const size_t before = scene().objectCount();
+  for (int depth : {200, 10000}) {
+    auto built = Build(NestedChildren(depth));
+    ASSERT_FALSE(built.ok()) << depth;
+    EXPECT_NE(built.error().find("deeper than"), std::string::npos) << built.error();
+    EXPECT_EQ(scene().objectCount(), before);
+  }
+  EXPECT_TRUE(Build(NestedChildren(kMaxObjectDepth - 2)).ok()) << "within the limit it builds";
+}
+
+TEST_F(ObjectTreeTest, TemplatesThatFanOutStopAtTheObjectLimit) {
+  WriteFanOutTemplates(assets_, "Templates");
+  const size_t before = scene().objectCount();
+  auto built = Build(R"({"name": "Top", "children": [{"template": "Templates/Fan0"}]})");
+  ASSERT_FALSE(built.ok());
+  EXPECT_NE(built.error().find("more than " + std::to_string(kMaxObjectsPerLoad) + " objects"),
+            std::string::npos)
+      << built.error();
+  EXPECT_EQ(scene().objectCount(), before);
+
+  assets_.Write("Fans.scene.json", R"({"objects": [{"name": "A", "template": "Templates/Fan0"}]})");
+  auto scene = engine().LoadScene("Fans");
+  ASSERT_FALSE(scene.ok());
+  EXPECT_NE(scene.error().find("objects"), std::string::npos) << scene.error();
+}
 
 TEST_F(ObjectTreeTest, ASceneFileIsAllOrNothing) {
   assets_.Write("Good.scene.json", R"({"objects": [{"name": "A", "components": [{"type": "Gadget", "target": "B/C"}]},

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <utility>
+
 #include "engine/core/Random.h"
 
 namespace qx {
@@ -31,6 +34,24 @@ TEST(RandomTest, FloatRangeStaysInsideBothEnds) {
   EXPECT_LT(lowest, 0.001f);
   EXPECT_GT(highest, 0.999f);
 }
+
+TEST(RandomTest, EveryFloatDrawLiesWithinTheEndsAndReachesBoth) {
+  constexpr uint64_t kSteps = 1ull << 24;
+  const std::pair<float, float> ranges[] = {{-100.0f, -0.001f}, {0.1f, 0.7f}, {-3.3f, 1e6f}, {5.0f, 2.0f}};
+  for (const auto& [first, second] : ranges) {
+    const float low = std::min(first, second), high = std::max(first, second);
+    int outside = 0;
+    for (uint64_t draw = 0; draw <= kSteps; ++draw) {
+      const float value = RandomSource::FloatFromDraw(draw, first, second);
+      outside += (value < low || value > high) ? 1 : 0;
+    }
+    EXPECT_EQ(outside, 0) << first << " .. " << second;
+    EXPECT_EQ(RandomSource::FloatFromDraw(0, first, second), first);
+    EXPECT_EQ(RandomSource::FloatFromDraw(kSteps, first, second), second);
+  }
+}
+
+TEST(RandomTest, ClockSeedsDifferFromCallToCall) { EXPECT_NE(ClockSeed(), ClockSeed()); }
 
 TEST(RandomTest, TheSameSeedGivesTheSameRun) {
   Random::InitState(99);

@@ -56,7 +56,8 @@ const BadScript kBadScripts[] = {
     {"NoFrame", R"([{"action": "down"}])", "event 0: \"frame\" must be an integer"},
     {"UnknownAction", R"([{"frame": 1, "action": "down"}, {"frame": 2, "action": "jump"}])",
      "event 1: unknown action \"jump\""},
-    {"TextPosition", R"([{"frame": 1, "action": "move", "x": "left"}])", "\"x\" must be a number"},
+    {"TextPosition", R"([{"frame": 1, "action": "move", "x": "left"}])", "\"x\" must be a finite number"},
+    {"PositionPastFloat", R"([{"frame": 1, "action": "move", "y": 1e39}])", "\"y\" must be a finite number"},
     {"ButtonOutOfRange", R"([{"frame": 1, "action": "down", "button": 3}])", "\"button\" must be 0, 1 or 2"},
 };
 

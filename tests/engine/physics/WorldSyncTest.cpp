@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/Resources.h"
+#include "engine/core/Log.h"
 #include "engine/core/Tags.h"
 #include "engine/physics/LayerCollisionMatrix.h"
 #include "engine/physics/MeshCollider.h"
@@ -256,6 +257,25 @@ struct RestoreGlobals {
   }
   std::vector<std::string> names;
 };
+
+TEST_F(WorldSyncTest, ABadPoseIsReportedOnceNotEveryStep) {
+  std::vector<std::string> warnings;
+  const int sink = Log::AddSink([&](LogLevel level, std::string_view message) {
+    if (level != LogLevel::Info && message.find("BadPose") != std::string_view::npos)
+      warnings.emplace_back(message);
+  });
+  Object& box = MakeBox("BadPose", {0, 1, 0});
+  AddBody(box);
+  StepFrames(2);
+  const float nan = std::nanf("");
+  for (int frame = 0; frame < 30; ++frame) {
+    box.transform().SetPosition({nan, 1, 0});  // moved every frame, as a broken script would
+    box.transform().SetLocalScale({1, nan, 1});
+    StepFrames(1);
+  }
+  Log::RemoveSink(sink);
+  EXPECT_EQ(warnings.size(), 2u) << "one line for the pose, one for the scale";
+}
 
 TEST_F(WorldSyncTest, ProjectSettingsGiveTheMatrix) {
   RestoreGlobals restore;

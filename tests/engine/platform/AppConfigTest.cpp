@@ -72,6 +72,7 @@ TEST_F(AppConfigTest, AMalformedFileIsAnErrorNamingFileAndFieldButNeverTheKey) {
       {R"({"privacyDocUrl": "https://a b"})", "field \"privacyDocUrl\""},
       {R"({"noAdMode": true})", "unknown field \"noAdMode\""},
       {R"(["noAdsMode"])", "must hold one JSON object"},
+      {R"({"noAdsMode": 1e400})", "is not valid JSON"},
       // The parser's own message would quote the text near the fault, here the key.
       {"{\n  \"advertAppKey\": \"" + badKey + "\" oops}", "is not valid JSON (line 2"},
   };

@@ -78,6 +78,9 @@ TEST_P(RoutineEndTest, EndsWithItsHost) {
 INSTANTIATE_TEST_SUITE_P(
     Ends, RoutineEndTest,
     ::testing::Values(EndCase{"Destroyed", [](Scene& scene, Object& host) { scene.Destroy(&host); }},
+                      // The component goes on its own and its object stays: not one resume more.
+                      EndCase{"ComponentDestroyed",
+                              [](Scene& scene, Object& host) { scene.Destroy(host.GetComponent<Host>()); }},
                       EndCase{"Deactivated", [](Scene&, Object& host) { host.SetActive(false); }},
                       EndCase{"ParentDeactivated",
                               [](Scene& scene, Object& host) {
@@ -85,7 +88,8 @@ INSTANTIATE_TEST_SUITE_P(
                                 host.transform().SetParent(&parent.transform());
                                 parent.SetActive(false);
                               }},
-                      EndCase{"Stopped", [](Scene&, Object& host) { host.GetComponent<Host>()->StopAllRoutines(); }}),
+                      EndCase{"Stopped",
+                              [](Scene&, Object& host) { host.GetComponent<Host>()->StopAllRoutines(); }}),
     [](const auto& param) { return std::string(param.param.name); });
 
 Routine Inner(std::vector<std::string>& out) {

@@ -286,7 +286,7 @@ TEST_F(EventDispatcherTest, HandlerRemovedBeforeItsTurnDoesNotRun) {
   EXPECT_THAT(calls, ElementsAre("last"));
 }
 
-TEST_F(EventDispatcherTest, ReplaceDuringBroadcastRunsOnlyTheNewHandlerAfterwards) {
+TEST_F(EventDispatcherTest, ReplaceDuringBroadcastEndsTheWalk) {
   dispatcher.AddListener(kEvent, NoArgs([this] {
                            calls.push_back("replacer");
                            dispatcher.AddListener(kEvent, Recorder("new"), true);
@@ -294,11 +294,12 @@ TEST_F(EventDispatcherTest, ReplaceDuringBroadcastRunsOnlyTheNewHandlerAfterward
                          false);
   dispatcher.AddListener(kEvent, Recorder("old"), false);
   dispatcher.Broadcast(kEvent);
+  EXPECT_THAT(calls, ElementsAre("replacer")) << "neither the old nor the new handler runs in that broadcast";
   dispatcher.Broadcast(kEvent);
-  EXPECT_THAT(calls, ElementsAre("replacer", "new", "new"));
+  EXPECT_THAT(calls, ElementsAre("replacer", "new"));
 }
 
-TEST_F(EventDispatcherTest, CleanupInsideAHandlerStopsTheWalkSafely) {
+TEST_F(EventDispatcherTest, CleanupInsideAHandlerLetsTheRunningWalkGoOn) {
   dispatcher.AddListener(kEvent, NoArgs([this] {
                            calls.push_back("cleaner");
                            dispatcher.Cleanup();
@@ -306,12 +307,13 @@ TEST_F(EventDispatcherTest, CleanupInsideAHandlerStopsTheWalkSafely) {
                            dispatcher.AddListener(kEvent, Recorder("fresh"), false);
                          }),
                          false);
-  dispatcher.AddListener(kEvent, Recorder("dropped"), false);
+  dispatcher.AddListener(kEvent, Recorder("rest"), false);
   dispatcher.Broadcast(kEvent);
-  EXPECT_THAT(calls, ElementsAre("cleaner"));
+  EXPECT_THAT(calls, ElementsAre("cleaner", "rest")) << "the list already looked up is walked to its end";
+  EXPECT_TRUE(dispatcher.HasEvent(kEvent));
 
   dispatcher.Broadcast(kEvent);
-  EXPECT_THAT(calls, ElementsAre("cleaner", "fresh"));
+  EXPECT_THAT(calls, ElementsAre("cleaner", "rest", "fresh"));
 }
 
 TEST_F(EventDispatcherTest, NestedBroadcastWithRemovalsFinishesBothWalks) {

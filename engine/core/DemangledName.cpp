@@ -1,4 +1,4 @@
-#include "game/core/TypeName.h"
+#include "engine/core/DemangledName.h"
 
 #include <cxxabi.h>
 
