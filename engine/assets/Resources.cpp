@@ -73,7 +73,8 @@ Status Resources::ValidatePath(std::string_view path) {
   size_t start = 0;
   while (start <= path.size()) {
     const size_t slash = path.find('/', start);
-    const std::string_view segment = path.substr(start, slash == std::string_view::npos ? path.size() - start : slash - start);
+    const std::string_view segment =
+        path.substr(start, slash == std::string_view::npos ? path.size() - start : slash - start);
     if (segment == "..") return refuse("leaves the assets folder (\"..\")");
     if (segment.empty() || segment == ".") return refuse("has an empty or \".\" segment");
     if (slash == std::string_view::npos) break;

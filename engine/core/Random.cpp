@@ -58,7 +58,9 @@ float RandomSource::Range(float minInclusive, float maxInclusive) {
 
 void Random::InitState(uint64_t seed) { Shared().Seed(seed); }
 int Random::Range(int minInclusive, int maxExclusive) { return Shared().Range(minInclusive, maxExclusive); }
-float Random::Range(float minInclusive, float maxInclusive) { return Shared().Range(minInclusive, maxInclusive); }
+float Random::Range(float minInclusive, float maxInclusive) {
+  return Shared().Range(minInclusive, maxInclusive);
+}
 float Random::value() { return Shared().Range(0.0f, 1.0f); }
 
 }  // namespace qx
