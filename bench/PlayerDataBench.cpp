@@ -22,13 +22,17 @@ qx::PlayerData FullPlayerData() {
   data.UnlockedSceneIds = data.RedDotSceneIds = qx::GameConfig::SceneIds;
   data.UnlockedSuperFireIds = data.RedDotSuperFireIds = qx::GameConfig::SuperFireIds;
   data.NewUnlockIds = qx::GameConfig::CannonIds;
-  data.NewUnlockIds.insert(data.NewUnlockIds.end(), qx::GameConfig::SceneIds.begin(), qx::GameConfig::SceneIds.end());
+  data.NewUnlockIds.insert(data.NewUnlockIds.end(), qx::GameConfig::SceneIds.begin(),
+                           qx::GameConfig::SceneIds.end());
   data.NewUnlockIds.insert(data.NewUnlockIds.end(), qx::GameConfig::SuperFireIds.begin(),
                            qx::GameConfig::SuperFireIds.end());
-  for (int level = 0; level < 234; ++level) data.PrefabBreakTimesDic["Level_" + std::to_string(level) + "(Clone)"] = level;
-  for (int boss = 0; boss < 42; ++boss) data.PrefabBreakTimesDic["Boss_" + std::to_string(boss) + "(Clone)"] = boss;
+  for (int level = 0; level < 234; ++level)
+    data.PrefabBreakTimesDic["Level_" + std::to_string(level) + "(Clone)"] = level;
+  for (int boss = 0; boss < 42; ++boss)
+    data.PrefabBreakTimesDic["Boss_" + std::to_string(boss) + "(Clone)"] = boss;
   data.CollectionRewardedIndexsDic = {{"Collection_1", {0, 1, 2}}, {"Collection_2", {0}}};
-  data.GuideInfoDic = {{101, qx::GuideInfo{101, qx::GuideStateType::Finished, qx::GameConfig::GuideSteps[0]}}};
+  data.GuideInfoDic = {
+      {101, qx::GuideInfo{101, qx::GuideStateType::Finished, qx::GameConfig::GuideSteps[0]}}};
   return data;
 }
 
@@ -39,7 +43,8 @@ void UseManyLevels() {
   for (qx::LevelLibraryPool& pool : qx::GameConfig::SubLevelLibraries) {
     for (int i = 0; i < pool.Range().Window * 2; ++i) pool.Pick(random);
   }
-  for (int i = 0; i < qx::GameConfig::BossLevelRange.Window * 2; ++i) qx::GameConfig::BossLevelLibrary.Pick(random);
+  for (int i = 0; i < qx::GameConfig::BossLevelRange.Window * 2; ++i)
+    qx::GameConfig::BossLevelLibrary.Pick(random);
 }
 
 class StoreFile {

@@ -26,9 +26,9 @@ namespace {
 using namespace std::chrono;
 
 constexpr std::string_view kTextKeys[] = {
-    "UnlockedAvatarIds",  "UnlockedSceneIds", "UnlockedSuperFireIds", "RedDotAvatarIds",
-    "RedDotSceneIds",     "RedDotSuperFireIds", "RedDotCollectionIds", "NewUnlockIds",
-    "NewUnlockAvatarIds", "CurrentAvatarId",  "CurrentSceneName",     "CurrentSuperFireId",
+    "UnlockedAvatarIds",  "UnlockedSceneIds",    "UnlockedSuperFireIds",  "RedDotAvatarIds",
+    "RedDotSceneIds",     "RedDotSuperFireIds",  "RedDotCollectionIds",   "NewUnlockIds",
+    "NewUnlockAvatarIds", "CurrentAvatarId",     "CurrentSceneName",      "CurrentSuperFireId",
     "PPKey_GuideInfoDic", "SubLevelUsedLibrary", "BossLevelUserdLibrary", "PPKey_RegisterTime",
 };
 constexpr std::string_view kBinaryKeys[] = {"PrefabBreakTimes", "CollectionRewardedTimes"};
@@ -75,7 +75,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       if (!value.empty() && value.front() == '=') {
         store->SetString(key, value.substr(1));
       } else {
-        store->SetString(key, qx::Base64Encode(std::span(reinterpret_cast<const uint8_t*>(value.data()), value.size())));
+        store->SetString(
+            key, qx::Base64Encode(std::span(reinterpret_cast<const uint8_t*>(value.data()), value.size())));
       }
     } else {
       int level = 0;
@@ -107,8 +108,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   CheckList(loaded.RedDotCollectionIds, {}, false);
   CheckList(loaded.NewUnlockIds, anyItem, true);
   CheckList(loaded.NewUnlockAvatarIds, qx::GameConfig::CannonIds, true);
-  Check(Owns(loaded.UnlockedAvatarIds, loaded.CurrentAvatarId) || loaded.CurrentAvatarId == qx::GameConfig::DefaultCannonId);
-  Check(Owns(loaded.UnlockedSceneIds, loaded.CurrentSceneName) || loaded.CurrentSceneName == qx::GameConfig::DefaultSceneId);
+  Check(Owns(loaded.UnlockedAvatarIds, loaded.CurrentAvatarId) ||
+        loaded.CurrentAvatarId == qx::GameConfig::DefaultCannonId);
+  Check(Owns(loaded.UnlockedSceneIds, loaded.CurrentSceneName) ||
+        loaded.CurrentSceneName == qx::GameConfig::DefaultSceneId);
   Check(Owns(loaded.UnlockedSuperFireIds, loaded.CurrentSuperFireId) ||
         loaded.CurrentSuperFireId == qx::GameConfig::DefaultSuperFireId);
   Check(loaded.currentLevel >= 1);

@@ -9,7 +9,7 @@ PACKAGES="
   nlohmann-json3-dev libsqlite3-dev libfreetype-dev libfontconfig-dev
   libstb-dev fonts-wqy-microhei
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth
+  xvfb xauth clang-format
 "
 
 missing=""

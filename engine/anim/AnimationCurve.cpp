@@ -47,7 +47,8 @@ Result<AnimationCurve> AnimationCurve::FromJson(const nlohmann::json& value) {
     }
     float numbers[4] = {0.0f, 0.0f, 0.0f, 0.0f};
     for (size_t j = 0; j < entry.size(); ++j) {
-      if (!JsonToFloat(entry[j], numbers[j])) return MakeError(where + ": expected numbers only, finite and within the float range");
+      if (!JsonToFloat(entry[j], numbers[j]))
+        return MakeError(where + ": expected numbers only, finite and within the float range");
     }
     if (!keys.empty() && numbers[0] < keys.back().time) {
       return MakeError(where + ": time " + std::to_string(numbers[0]) + " comes before the previous key's");

@@ -12,8 +12,8 @@ namespace qx {
 
 struct RunOptions {
   bool headless = false;
-  std::optional<int> frames;  // run this many frames, then exit; forever when absent
-  int fixedFps = 60;          // frame rate of a headless run (its frames take 1 / fixedFps seconds)
+  std::optional<int> frames;     // run this many frames, then exit; forever when absent
+  int fixedFps = 60;             // frame rate of a headless run (its frames take 1 / fixedFps seconds)
   std::optional<uint64_t> seed;  // the random source's seed; one from the clock when absent
   std::string dataDir;
   std::string language;  // "en", "cn" or empty for the default

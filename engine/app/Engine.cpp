@@ -18,10 +18,12 @@ Engine* currentEngine = nullptr;
 Status ReadNameList(const nlohmann::json& settings, const char* key, std::vector<std::string>& out) {
   if (!settings.contains(key)) return Ok();
   const auto& list = settings[key];
-  if (!list.is_array()) return MakeError(std::string("ProjectSettings.json: \"") + key + "\" must be a list of texts");
+  if (!list.is_array())
+    return MakeError(std::string("ProjectSettings.json: \"") + key + "\" must be a list of texts");
   for (size_t i = 0; i < list.size(); ++i) {
     if (!list[i].is_string()) {
-      return MakeError(std::string("ProjectSettings.json: ") + key + "[" + std::to_string(i) + "] must be a text");
+      return MakeError(std::string("ProjectSettings.json: ") + key + "[" + std::to_string(i) +
+                       "] must be a text");
     }
     out.push_back(list[i].get<std::string>());
   }
@@ -43,7 +45,8 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
   scene_ = std::make_unique<Scene>(*routines_);
   scene_->SetClock([] { return Time::time(); });
   Scene::SetCurrent(scene_.get());
-  for (const SystemRegistration& registration : SystemRegistry::All()) systems_.push_back(registration.create(*this));
+  for (const SystemRegistration& registration : SystemRegistry::All())
+    systems_.push_back(registration.create(*this));
 }
 
 Engine::~Engine() {
@@ -68,17 +71,20 @@ Status Engine::LoadProjectSettings() {
 
 Status Engine::ApplyProjectSettings(std::string_view text) {
   const auto settings = nlohmann::json::parse(text, nullptr, false);
-  if (settings.is_discarded() || !settings.is_object()) return MakeError("ProjectSettings.json: not a JSON object");
+  if (settings.is_discarded() || !settings.is_object())
+    return MakeError("ProjectSettings.json: not a JSON object");
   std::vector<std::string> tags;
   std::vector<std::string> layers;
   if (auto read = ReadNameList(settings, "tags", tags); !read) return read;
   if (auto read = ReadNameList(settings, "layers", layers); !read) return read;
   if (!tags.empty()) TagTable::Set(tags);
   if (!layers.empty()) {
-    if (auto set = LayerMask::SetNames(layers); !set) return MakeError("ProjectSettings.json: " + set.error());
+    if (auto set = LayerMask::SetNames(layers); !set)
+      return MakeError("ProjectSettings.json: " + set.error());
   }
   if (settings.contains("firstScene")) {
-    if (!settings["firstScene"].is_string()) return MakeError("ProjectSettings.json: \"firstScene\" must be a text");
+    if (!settings["firstScene"].is_string())
+      return MakeError("ProjectSettings.json: \"firstScene\" must be a text");
     firstScene_ = settings["firstScene"].get<std::string>();
   }
   return Ok();
@@ -151,7 +157,8 @@ void Engine::RunFixedSteps(float scaledSeconds) {
     for (auto& system : systems_) system->FixedStep(Time::fixedDeltaTime);
     time.inFixedStep = false;
   }
-  if (steps == Time::kMaxFixedStepsPerFrame) accumulator_ = std::min(accumulator_, double(Time::fixedDeltaTime));
+  if (steps == Time::kMaxFixedStepsPerFrame)
+    accumulator_ = std::min(accumulator_, double(Time::fixedDeltaTime));
 }
 
 void Engine::EndFrame() {

@@ -13,13 +13,13 @@ class Engine;
 class EngineSystem {
  public:
   virtual ~EngineSystem() = default;
-  virtual void PollEvents() {}                  // step 1
-  virtual void FixedStep(float /*seconds*/) {}  // step 2, after FixedUpdate of the components
-  virtual void PointerEvents() {}               // step 3
+  virtual void PollEvents() {}                      // step 1
+  virtual void FixedStep(float /*seconds*/) {}      // step 2, after FixedUpdate of the components
+  virtual void PointerEvents() {}                   // step 3
   virtual void AfterRoutines(float /*seconds*/) {}  // step 6 (tweens)
-  virtual void LateUpdate() {}                  // step 7, after the components' LateUpdate
-  virtual void Render() {}                      // step 8
-  virtual void EndOfFrame() {}                  // step 9, after deferred destruction
+  virtual void LateUpdate() {}                      // step 7, after the components' LateUpdate
+  virtual void Render() {}                          // step 8
+  virtual void EndOfFrame() {}                      // step 9, after deferred destruction
   virtual void BeforeSceneUnload() {}
   virtual void AfterSceneLoad() {}
 };

@@ -55,15 +55,15 @@ class ComponentTypeBuilder {
 
   // The member may belong to a base class of T.
   template <class M, class Owner>
-    requires std::is_base_of_v<Owner, T>
-  ComponentTypeBuilder& Field(std::string name, M Owner::*member) {
+  requires std::is_base_of_v<Owner, T> ComponentTypeBuilder& Field(std::string name, M Owner::*member) {
     FieldInfo field;
     field.name = name;
     field.read = [member](Component& component, const nlohmann::json& value, FieldReadContext& context) {
       return FieldCodec<M>::Read(value, static_cast<Owner&>(static_cast<T&>(component)).*member, context);
     };
     field.write = [member](const Component& component, const FieldWriteContext& context) {
-      return FieldCodec<M>::Write(static_cast<const Owner&>(static_cast<const T&>(component)).*member, context);
+      return FieldCodec<M>::Write(static_cast<const Owner&>(static_cast<const T&>(component)).*member,
+                                  context);
     };
     type_.fields.push_back(std::move(field));
     return *this;
@@ -77,12 +77,12 @@ class ComponentTypeBuilder {
 
 }  // namespace qx
 
-#define QX_REGISTER_COMPONENT(Type)                                                      \
-  static void QxDescribeComponent_##Type(::qx::ComponentTypeBuilder<Type>& type);        \
-  [[maybe_unused]] static const bool qxComponentRegistered_##Type = [] {                 \
-    ::qx::ComponentTypeBuilder<Type> builder(#Type);                                     \
-    QxDescribeComponent_##Type(builder);                                                 \
-    builder.Commit();                                                                    \
-    return true;                                                                         \
-  }();                                                                                   \
+#define QX_REGISTER_COMPONENT(Type)                                               \
+  static void QxDescribeComponent_##Type(::qx::ComponentTypeBuilder<Type>& type); \
+  [[maybe_unused]] static const bool qxComponentRegistered_##Type = [] {          \
+    ::qx::ComponentTypeBuilder<Type> builder(#Type);                              \
+    QxDescribeComponent_##Type(builder);                                          \
+    builder.Commit();                                                             \
+    return true;                                                                  \
+  }();                                                                            \
   static void QxDescribeComponent_##Type([[maybe_unused]] ::qx::ComponentTypeBuilder<Type>& type)

@@ -84,7 +84,8 @@ struct FieldCodec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T
     }
     const auto number = value.get<int64_t>();
     if (number < static_cast<int64_t>(std::numeric_limits<T>::min()) ||
-        (number > 0 && static_cast<uint64_t>(number) > static_cast<uint64_t>(std::numeric_limits<T>::max()))) {
+        (number > 0 &&
+         static_cast<uint64_t>(number) > static_cast<uint64_t>(std::numeric_limits<T>::max()))) {
       return detail::ExpectedError("a whole number in range", value);
     }
     out = static_cast<T>(number);
@@ -157,7 +158,9 @@ struct FieldCodec<glm::vec<N, float, glm::defaultp>> {
   static Status Read(const nlohmann::json& value, V& out, FieldReadContext&) {
     return VectorCodec<N>::Read(value, out);
   }
-  static nlohmann::json Write(const V& value, const FieldWriteContext&) { return VectorCodec<N>::Write(value); }
+  static nlohmann::json Write(const V& value, const FieldWriteContext&) {
+    return VectorCodec<N>::Write(value);
+  }
 };
 
 // Rotations are written as Euler angles in degrees.

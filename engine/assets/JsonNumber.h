@@ -15,7 +15,8 @@ template <class T = float>
 bool JsonToFloat(const nlohmann::json& value, T& out) {
   if (!value.is_number()) return false;
   const double number = value.get<double>();
-  if (!std::isfinite(number) || std::abs(number) > static_cast<double>(std::numeric_limits<T>::max())) return false;
+  if (!std::isfinite(number) || std::abs(number) > static_cast<double>(std::numeric_limits<T>::max()))
+    return false;
   out = static_cast<T>(number);
   return true;
 }

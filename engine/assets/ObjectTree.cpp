@@ -38,11 +38,12 @@ Result<std::shared_ptr<Asset>> LoadJsonAsset(const std::filesystem::path& file, 
 }
 
 const bool loadersRegistered = [] {
-  Resources::RegisterLoader(typeid(Template), {".json"}, [](const std::filesystem::path& file, std::string_view) {
-    return LoadJsonAsset(file, false);
-  });
-  Resources::RegisterLoader(typeid(SceneFile), {".scene.json"},
-                            [](const std::filesystem::path& file, std::string_view) { return LoadJsonAsset(file, true); });
+  Resources::RegisterLoader(
+      typeid(Template), {".json"},
+      [](const std::filesystem::path& file, std::string_view) { return LoadJsonAsset(file, false); });
+  Resources::RegisterLoader(
+      typeid(SceneFile), {".scene.json"},
+      [](const std::filesystem::path& file, std::string_view) { return LoadJsonAsset(file, true); });
   return true;
 }();
 
@@ -82,7 +83,9 @@ class TreeBuilder final : public FieldReadContext {
   const std::vector<Object*>& roots() const { return roots_; }
   void SetPathsFromRootName(bool fromRootName) { pathsFromRootName_ = fromRootName; }
 
-  void Defer(std::function<Status()> resolve) override { deferred_.emplace_back(currentPlace_, std::move(resolve)); }
+  void Defer(std::function<Status()> resolve) override {
+    deferred_.emplace_back(currentPlace_, std::move(resolve));
+  }
 
   Object* ResolveObject(std::string_view path) const override {
     if (roots_.empty()) return nullptr;
@@ -121,13 +124,17 @@ class TreeBuilder final : public FieldReadContext {
 
   Result<Object*> BuildNodeWithin(const nlohmann::json& node, Transform* parent, const std::string& place) {
     for (const auto& item : node.items()) {
-      const std::string& key = item.key();  // a plain name: lambdas may not capture structured bindings in clang 14
-      static const char* const kKeys[] = {"name", "tag", "layer", "active", "transform", "components", "children", "template"};
-      if (std::find_if(std::begin(kKeys), std::end(kKeys), [&](const char* k) { return key == k; }) == std::end(kKeys)) {
+      const std::string& key =
+          item.key();  // a plain name: lambdas may not capture structured bindings in clang 14
+      static const char* const kKeys[] = {"name",      "tag",        "layer",    "active",
+                                          "transform", "components", "children", "template"};
+      if (std::find_if(std::begin(kKeys), std::end(kKeys), [&](const char* k) { return key == k; }) ==
+          std::end(kKeys)) {
         return MakeError(Fail(place, "unknown key " + Quoted(key)).error());
       }
     }
-    if (node.contains("name") && !node["name"].is_string()) return MakeError(Fail(place, "\"name\" must be a text").error());
+    if (node.contains("name") && !node["name"].is_string())
+      return MakeError(Fail(place, "\"name\" must be a text").error());
 
     Object* object = nullptr;
     if (node.contains("template")) {
@@ -136,14 +143,16 @@ class TreeBuilder final : public FieldReadContext {
       object = nested.value();
       if (node.contains("name")) object->SetName(node["name"].get<std::string>());
       if (node.contains("active")) {
-        if (!node["active"].is_boolean()) return FailAndDiscard(object, place, "\"active\" must be true or false");
+        if (!node["active"].is_boolean())
+          return FailAndDiscard(object, place, "\"active\" must be true or false");
         object->SetActive(node["active"].get<bool>());
       }
     } else {
       const std::string name = node.value("name", std::string("Object"));
       bool active = true;
       if (node.contains("active")) {
-        if (!node["active"].is_boolean()) return MakeError(Fail(place, "\"active\" must be true or false").error());
+        if (!node["active"].is_boolean())
+          return MakeError(Fail(place, "\"active\" must be true or false").error());
         active = node["active"].get<bool>();
       }
       if (!limits_.budget->Take()) {
@@ -167,7 +176,8 @@ class TreeBuilder final : public FieldReadContext {
 
   Result<Object*> BuildNested(const nlohmann::json& reference, Transform* parent, const std::string& place) {
     if (!reference.is_string()) return MakeError(Fail(place, "\"template\" must be a resource path").error());
-    if (depth_ >= kMaxTemplateDepth) return MakeError(Fail(place, "templates nest too deep (does one include itself?)").error());
+    if (depth_ >= kMaxTemplateDepth)
+      return MakeError(Fail(place, "templates nest too deep (does one include itself?)").error());
     auto loaded = Resources::Load<Template>(reference.get<std::string>());
     if (!loaded) return MakeError(Fail(place, loaded.error()).error());
     TreeBuilder nested(scene_, loaded.value()->file, depth_ + 1, limits_);
@@ -185,7 +195,8 @@ class TreeBuilder final : public FieldReadContext {
     if (node.contains("tag")) {
       const auto& tag = node["tag"];
       if (!tag.is_string()) return Fail(place, "\"tag\" must be a text");
-      if (!TagTable::IsKnown(tag.get<std::string>())) return Fail(place, "unknown tag " + Quoted(tag.get<std::string>()));
+      if (!TagTable::IsKnown(tag.get<std::string>()))
+        return Fail(place, "unknown tag " + Quoted(tag.get<std::string>()));
       (void)object.SetTag(tag.get<std::string>());
     }
     if (node.contains("layer")) {
@@ -203,7 +214,9 @@ class TreeBuilder final : public FieldReadContext {
       const auto& components = node["components"];
       if (!components.is_array()) return Fail(place, "\"components\" must be a list");
       for (size_t i = 0; i < components.size(); ++i) {
-        if (auto added = AddComponent(object, components[i], place + " > components[" + std::to_string(i) + "]"); !added) {
+        if (auto added =
+                AddComponent(object, components[i], place + " > components[" + std::to_string(i) + "]");
+            !added) {
           return added;
         }
       }
@@ -212,9 +225,10 @@ class TreeBuilder final : public FieldReadContext {
       const auto& children = node["children"];
       if (!children.is_array()) return Fail(place, "\"children\" must be a list");
       for (size_t i = 0; i < children.size(); ++i) {
-        const std::string childName = children[i].is_object() ? children[i].value("name", std::string()) : std::string();
-        const std::string childPlace =
-            place + " > children[" + std::to_string(i) + "]" + (childName.empty() ? "" : " " + Quoted(childName));
+        const std::string childName =
+            children[i].is_object() ? children[i].value("name", std::string()) : std::string();
+        const std::string childPlace = place + " > children[" + std::to_string(i) + "]" +
+                                       (childName.empty() ? "" : " " + Quoted(childName));
         auto child = BuildNode(children[i], &object.transform(), childPlace);
         if (!child) return MakeError(child.error());
       }
@@ -226,8 +240,10 @@ class TreeBuilder final : public FieldReadContext {
     if (!pose.is_object()) return Fail(place, "\"transform\" must be an object");
     for (const auto& [key, value] : pose.items()) {
       glm::vec3 v;
-      if (key != "position" && key != "rotation" && key != "scale") return Fail(place, "transform: unknown key " + Quoted(key));
-      if (auto read = VectorCodec<3>::Read(value, v); !read) return Fail(place, "transform " + Quoted(key) + ": " + read.error());
+      if (key != "position" && key != "rotation" && key != "scale")
+        return Fail(place, "transform: unknown key " + Quoted(key));
+      if (auto read = VectorCodec<3>::Read(value, v); !read)
+        return Fail(place, "transform " + Quoted(key) + ": " + read.error());
       if (key == "position") transform.SetLocalPosition(v);
       if (key == "rotation") transform.SetLocalEulerAngles(v);
       if (key == "scale") transform.SetLocalScale(v);
@@ -237,7 +253,8 @@ class TreeBuilder final : public FieldReadContext {
 
   Status AddComponent(Object& object, const nlohmann::json& entry, const std::string& place) {
     if (!entry.is_object()) return Fail(place, "expected a component object");
-    if (!entry.contains("type") || !entry["type"].is_string()) return Fail(place, "a component needs a \"type\"");
+    if (!entry.contains("type") || !entry["type"].is_string())
+      return Fail(place, "a component needs a \"type\"");
     const std::string typeName = entry["type"].get<std::string>();
     const ComponentType* type = ComponentRegistry::Find(typeName);
     if (!type) return Fail(place, "unknown component type " + Quoted(typeName));
@@ -294,7 +311,8 @@ class TreeWriter final : public FieldWriteContext {
     for (const Transform* at = &object.transform(); at; at = at->parent()) {
       if (&at->object() == &root_) {
         std::string path;
-        for (auto name = names.rbegin(); name != names.rend(); ++name) path += (path.empty() ? "" : "/") + *name;
+        for (auto name = names.rbegin(); name != names.rend(); ++name)
+          path += (path.empty() ? "" : "/") + *name;
         return path;
       }
       names.push_back(at->object().name());
@@ -316,7 +334,8 @@ class TreeWriter final : public FieldWriteContext {
     for (const auto& component : object.components()) {
       if (component.get() == &object.transform()) continue;
       const ComponentType* type = ComponentRegistry::FindByInstance(*component);
-      if (!type) return MakeError("object " + Quoted(object.name()) + " has a component that is not registered");
+      if (!type)
+        return MakeError("object " + Quoted(object.name()) + " has a component that is not registered");
       nlohmann::json entry = {{"type", type->name}};
       for (const FieldInfo& field : type->fields) entry[field.name] = field.write(*component, *this);
       components.push_back(std::move(entry));
@@ -384,7 +403,8 @@ Status BuildSceneFile(Scene& scene, const SceneFile& file) {
   const auto& objects = document["objects"];
   for (size_t i = 0; i < objects.size(); ++i) {
     const std::string name = objects[i].is_object() ? objects[i].value("name", std::string()) : std::string();
-    auto built = builder.BuildRoot(objects[i], nullptr, "objects[" + std::to_string(i) + "]" + (name.empty() ? "" : " " + Quoted(name)));
+    auto built = builder.BuildRoot(
+        objects[i], nullptr, "objects[" + std::to_string(i) + "]" + (name.empty() ? "" : " " + Quoted(name)));
     if (!built) {
       builder.Discard();
       return MakeError(built.error());

@@ -35,7 +35,7 @@ class TextAsset : public Asset {
 class Resources {
  public:
   using Loader = std::function<Result<std::shared_ptr<Asset>>(const std::filesystem::path& file,
-                                                               std::string_view resourcePath)>;
+                                                              std::string_view resourcePath)>;
 
   static void SetRoot(std::filesystem::path root);
   static const std::filesystem::path& Root();

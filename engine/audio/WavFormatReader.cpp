@@ -43,7 +43,8 @@ Result<WavFmt> ReadFmt(std::span<const uint8_t> chunk) {
   if (fmt.channels == 0) return MakeError("fmt chunk has 0 channels");
   if (fmt.sampleRate == 0) return MakeError("fmt chunk has a sample rate of 0");
   if (fmt.sampleRate > kMaxSampleRate) {
-    return MakeError("fmt chunk has a sample rate of " + std::to_string(fmt.sampleRate) + " Hz, past any sound");
+    return MakeError("fmt chunk has a sample rate of " + std::to_string(fmt.sampleRate) +
+                     " Hz, past any sound");
   }
   if (fmt.blockAlign != fmt.channels * (fmt.bitsPerSample / 8)) {
     return MakeError("fmt chunk block size " + std::to_string(fmt.blockAlign) + " does not match " +

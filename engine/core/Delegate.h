@@ -67,9 +67,10 @@ class Delegate<void(Args...)> {
 
   // A keyless callable: equal only to copies of this delegate.
   template <class F>
-    requires(std::is_invocable_v<F&, Args...> && !std::is_same_v<std::decay_t<F>, Delegate> &&
-             !std::is_pointer_v<std::decay_t<F>> && !std::is_same_v<std::decay_t<F>, std::nullptr_t>)
-  Delegate(F&& callable) : call_(std::forward<F>(callable)) {
+  requires(std::is_invocable_v<F&, Args...> && !std::is_same_v<std::decay_t<F>, Delegate> &&
+           !std::is_pointer_v<std::decay_t<F>> && !std::is_same_v<std::decay_t<F>, std::nullptr_t>)
+      Delegate(F&& callable)
+      : call_(std::forward<F>(callable)) {
     identity_.unique = detail::NextUniqueDelegateId();
   }
 

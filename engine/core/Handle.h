@@ -52,8 +52,7 @@ class Ref {
   Ref(T* target) : id_(target ? HandleOf(target) : HandleId{}) {}
 
   template <class U>
-    requires(std::is_base_of_v<T, U> && !std::is_same_v<T, U>)
-  Ref(const Ref<U>& other) : id_(other.id()) {}
+  requires(std::is_base_of_v<T, U> && !std::is_same_v<T, U>) Ref(const Ref<U>& other) : id_(other.id()) {}
 
   T* Get() const {
     void* raw = HandleTable::Resolve(id_);

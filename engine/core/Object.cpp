@@ -37,7 +37,8 @@ Object::~Object() {
 
 Status Object::SetTag(std::string_view tag) {
   if (!TagTable::IsKnown(tag)) {
-    const std::string message = "object \"" + name_ + "\": tag \"" + std::string(tag) + "\" is not in the tag table";
+    const std::string message =
+        "object \"" + name_ + "\": tag \"" + std::string(tag) + "\" is not in the tag table";
     Log::Error(message);
     return MakeError(message);
   }
@@ -91,7 +92,8 @@ void Object::ActivateWalk(bool revisit) {
     if (!activeInHierarchy_) return;
     Object& childObject = child->object();
     if (child->parent() != transform_ || childObject.building_) continue;
-    if (childObject.activeSelf_ && (revisit || !childObject.activeInHierarchy_)) childObject.ActivateWalk(revisit);
+    if (childObject.activeSelf_ && (revisit || !childObject.activeInHierarchy_))
+      childObject.ActivateWalk(revisit);
   }
 }
 

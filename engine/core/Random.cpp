@@ -75,7 +75,9 @@ uint64_t ClockSeed() {
 
 void Random::InitState(uint64_t seed) { Shared().Seed(seed); }
 int Random::Range(int minInclusive, int maxExclusive) { return Shared().Range(minInclusive, maxExclusive); }
-float Random::Range(float minInclusive, float maxInclusive) { return Shared().Range(minInclusive, maxInclusive); }
+float Random::Range(float minInclusive, float maxInclusive) {
+  return Shared().Range(minInclusive, maxInclusive);
+}
 float Random::value() { return Shared().Range(0.0f, 1.0f); }
 
 }  // namespace qx

@@ -222,7 +222,8 @@ void Scene::FlushDestroyed() {
         component->OnDestroy();
       }
       Unregister(component);
-      std::erase_if(owner.components_, [&](const std::unique_ptr<Component>& c) { return c.get() == component; });
+      std::erase_if(owner.components_,
+                    [&](const std::unique_ptr<Component>& c) { return c.get() == component; });
     }
     std::vector<HandleId> objects;
     objects.swap(destroyQueue_);

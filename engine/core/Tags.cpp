@@ -7,8 +7,8 @@ namespace qx {
 namespace {
 
 std::vector<std::string>& TagList() {
-  static std::vector<std::string> tags = {"Untagged", "Respawn",    "Finish",        "EditorOnly",
-                                          "MainCamera", "Player", "GameController"};
+  static std::vector<std::string> tags = {"Untagged",   "Respawn", "Finish",        "EditorOnly",
+                                          "MainCamera", "Player",  "GameController"};
   return tags;
 }
 

@@ -27,7 +27,9 @@ class Time {
   static double unscaledTime() { return State().unscaledTime; }
   static double realtimeSinceStartup() { return State().realtimeSinceStartup; }
   // Inside FixedUpdate this is the fixed step.
-  static float deltaTime() { return State().inFixedStep ? fixedDeltaTime * State().timeScale : State().deltaTime; }
+  static float deltaTime() {
+    return State().inFixedStep ? fixedDeltaTime * State().timeScale : State().deltaTime;
+  }
   static float unscaledDeltaTime() { return State().unscaledDeltaTime; }
   static int frameCount() { return State().frameCount; }
   static float timeScale() { return State().timeScale; }

@@ -45,7 +45,8 @@ glm::vec3 EulerFromQuat(const glm::quat& rotation) {
     y = std::atan2(-m[0][2], m[0][0]);
     z = 0.0f;
   }
-  return {NormalizeDegrees(glm::degrees(x)), NormalizeDegrees(glm::degrees(y)), NormalizeDegrees(glm::degrees(z))};
+  return {NormalizeDegrees(glm::degrees(x)), NormalizeDegrees(glm::degrees(y)),
+          NormalizeDegrees(glm::degrees(z))};
 }
 
 Transform* Transform::GetChild(int index) const {
@@ -170,7 +171,9 @@ glm::quat Transform::rotation() const {
   return parent_ ? glm::normalize(parent_->rotation() * localRotation_) : localRotation_;
 }
 
-glm::vec3 Transform::lossyScale() const { return parent_ ? parent_->lossyScale() * localScale_ : localScale_; }
+glm::vec3 Transform::lossyScale() const {
+  return parent_ ? parent_->lossyScale() * localScale_ : localScale_;
+}
 
 void Transform::SetPosition(const glm::vec3& position) {
   localPosition_ = parent_ ? parent_->InverseTransformPoint(position) : position;
@@ -178,22 +181,19 @@ void Transform::SetPosition(const glm::vec3& position) {
 }
 
 void Transform::SetRotation(const glm::quat& rotation) {
-  localRotation_ =
-      glm::normalize(parent_ ? glm::inverse(parent_->rotation()) * rotation : rotation);
+  localRotation_ = glm::normalize(parent_ ? glm::inverse(parent_->rotation()) * rotation : rotation);
   MarkDirty(true);
 }
 
 void Transform::SetPositionAndRotation(const glm::vec3& position, const glm::quat& rotation) {
   localPosition_ = parent_ ? parent_->InverseTransformPoint(position) : position;
-  localRotation_ =
-      glm::normalize(parent_ ? glm::inverse(parent_->rotation()) * rotation : rotation);
+  localRotation_ = glm::normalize(parent_ ? glm::inverse(parent_->rotation()) * rotation : rotation);
   MarkDirty(true);
 }
 
 void Transform::SetWorldPoseSilently(const glm::vec3& position, const glm::quat& rotation) {
   localPosition_ = parent_ ? parent_->InverseTransformPoint(position) : position;
-  localRotation_ =
-      glm::normalize(parent_ ? glm::inverse(parent_->rotation()) * rotation : rotation);
+  localRotation_ = glm::normalize(parent_ ? glm::inverse(parent_->rotation()) * rotation : rotation);
   MarkDirty(false);
 }
 

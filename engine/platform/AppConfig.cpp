@@ -104,7 +104,8 @@ Status ApplyField(const fs::path& file, const std::string& field, const json& va
                     config.applicationId);
   }
   if (field == "privacyDocUrl") {
-    return ReadText(file, value, field, "an http:// or https:// address", IsCheckedWebAddress, config.privacyDocUrl);
+    return ReadText(file, value, field, "an http:// or https:// address", IsCheckedWebAddress,
+                    config.privacyDocUrl);
   }
   return MakeError(Describe(file) + ": unknown field \"" + field + "\"");
 }

@@ -17,8 +17,8 @@ class SdlRumbleDevice final : public RumbleDevice {
 
   bool Play(const Rumble& rumble) override {
     SDL_GameController* controller = Controller();
-    return controller &&
-           SDL_GameControllerRumble(controller, rumble.lowFrequency, rumble.highFrequency, rumble.milliseconds) == 0;
+    return controller && SDL_GameControllerRumble(controller, rumble.lowFrequency, rumble.highFrequency,
+                                                  rumble.milliseconds) == 0;
   }
 
  private:
@@ -43,9 +43,12 @@ class SdlRumbleDevice final : public RumbleDevice {
 
 Rumble RumbleFor(HapticImpact impact) {
   switch (impact) {
-    case HapticImpact::Light: return {0x3000, 0x6000, 40};
-    case HapticImpact::Medium: return {0x7000, 0x9000, 70};
-    case HapticImpact::Heavy: return {0xC000, 0xFFFF, 120};
+    case HapticImpact::Light:
+      return {0x3000, 0x6000, 40};
+    case HapticImpact::Medium:
+      return {0x7000, 0x9000, 70};
+    case HapticImpact::Heavy:
+      return {0xC000, 0xFFFF, 120};
   }
   return {};
 }

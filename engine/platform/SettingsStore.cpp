@@ -249,7 +249,8 @@ struct SettingsStore::Impl {
   // STRICT or typed value column, a trigger) would make saves fail or change what they write.
   std::optional<OpenFailure> CheckTableShape() {
     Statement columns;
-    if (int code = columns.Prepare(db, "PRAGMA table_info(settings)"); code != SQLITE_OK) return Failure(code);
+    if (int code = columns.Prepare(db, "PRAGMA table_info(settings)"); code != SQLITE_OK)
+      return Failure(code);
     struct Column {
       const char* name;
       const char* type;
@@ -274,14 +275,15 @@ struct SettingsStore::Impl {
       return OpenFailure{true, "the settings table has another shape than key TEXT, value"};
     }
     std::string strict;
-    if (auto failure = RunScalar("SELECT strict FROM pragma_table_list WHERE schema = 'main' AND name = 'settings'",
-                                 &strict)) {
+    if (auto failure = RunScalar(
+            "SELECT strict FROM pragma_table_list WHERE schema = 'main' AND name = 'settings'", &strict)) {
       return failure;
     }
     if (strict == "1") return OpenFailure{true, "the settings table is STRICT"};
     std::string triggers;
-    if (auto failure = RunScalar(
-            "SELECT count(*) FROM sqlite_schema WHERE type = 'trigger' AND tbl_name = 'settings'", &triggers)) {
+    if (auto failure =
+            RunScalar("SELECT count(*) FROM sqlite_schema WHERE type = 'trigger' AND tbl_name = 'settings'",
+                      &triggers)) {
       return failure;
     }
     if (triggers != "0") return OpenFailure{true, "the settings table has triggers"};
@@ -293,8 +295,9 @@ struct SettingsStore::Impl {
   std::optional<OpenFailure> CheckWritable() {
     if (sqlite3_db_readonly(db, "main") == 1) return OpenFailure{false, "the file is read-only"};
     if (int code = begin.Run(); code != SQLITE_DONE) return Failure(code);
-    const int code = sqlite3_exec(db, "INSERT OR REPLACE INTO settings (key, value) VALUES ('write probe', 0)",
-                                  nullptr, nullptr, nullptr);
+    const int code =
+        sqlite3_exec(db, "INSERT OR REPLACE INTO settings (key, value) VALUES ('write probe', 0)", nullptr,
+                     nullptr, nullptr);
     std::optional<OpenFailure> failure;
     if (code != SQLITE_OK) failure = Failure(code);
     rollback.Run();
@@ -428,7 +431,8 @@ Result<std::unique_ptr<SettingsStore>> SettingsStore::Open(const fs::path& file)
   if (failure) {
     // Nothing is written to a file that could not be opened for writing, so a good one is never
     // replaced by the defaults of this run.
-    std::string reason = "cannot write the settings store " + file.string() + " (" + OneLine(failure->reason) + ")";
+    std::string reason =
+        "cannot write the settings store " + file.string() + " (" + OneLine(failure->reason) + ")";
     Log::Warning(reason + "; playing with fresh settings, and progress will not be kept after this run");
     std::unique_ptr<SettingsStore> memory = OpenInMemory(std::move(reason));
     memory->impl_->file = file;

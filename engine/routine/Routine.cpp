@@ -202,12 +202,22 @@ void RoutineScheduler::ResumeDue() {
     bool due = false;
     switch (wait.kind) {
       case WaitKind::None:
-      case WaitKind::NextFrame: due = true; break;
+      case WaitKind::NextFrame:
+        due = true;
+        break;
       // The slack absorbs float frame times summing to just under the target.
-      case WaitKind::GameSeconds: due = game + kTimeSlack >= wait.until; break;
-      case WaitKind::RealSeconds: due = real + kTimeSlack >= wait.until; break;
-      case WaitKind::Until: due = !wait.predicate || wait.predicate(); break;
-      case WaitKind::EndOfFrame: due = false; break;
+      case WaitKind::GameSeconds:
+        due = game + kTimeSlack >= wait.until;
+        break;
+      case WaitKind::RealSeconds:
+        due = real + kTimeSlack >= wait.until;
+        break;
+      case WaitKind::Until:
+        due = !wait.predicate || wait.predicate();
+        break;
+      case WaitKind::EndOfFrame:
+        due = false;
+        break;
     }
     if (due) Resume(state);
   }

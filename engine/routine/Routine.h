@@ -15,8 +15,8 @@
 #include <coroutine>
 #include <exception>
 #include <functional>
-#include <utility>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Handle.h"
@@ -147,7 +147,8 @@ class RoutineScheduler {
   RoutineScheduler& operator=(const RoutineScheduler&) = delete;
 
   // Clocks the waits read; the engine points them at its time state.
-  void SetClocks(std::function<double()> gameTime, std::function<double()> realTime, std::function<int()> frame);
+  void SetClocks(std::function<double()> gameTime, std::function<double()> realTime,
+                 std::function<int()> frame);
 
   // Runs the routine up to its first suspension. A null host means the routine lives until stopped.
   RoutineHandle Start(Routine routine, HandleId host);

@@ -11,7 +11,7 @@
 namespace qx {
 
 template <class T>
-  requires std::is_base_of_v<Image, T>
+requires std::is_base_of_v<Image, T>
 void DescribeImageFields(ComponentTypeBuilder<T>& type) {
   type.Field("sprite", &Image::sprite)
       .Field("color", &Image::color)

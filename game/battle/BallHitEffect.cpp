@@ -14,10 +14,10 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 #include "game/battle/CannonResources.h"
+#include "game/core/BattleHost.h"
 #include "game/core/GameConst.h"
 #include "game/core/GameUtils.h"
 #include "game/core/HapticFeedback.h"
-#include "game/core/BattleHost.h"
 
 namespace qx {
 

@@ -26,13 +26,13 @@
 #include "game/battle/CannonBallBehaviour.h"
 #include "game/battle/CannonResources.h"
 #include "game/battle/GameWorld.h"
+#include "game/core/AmmoView.h"
+#include "game/core/BattleHost.h"
 #include "game/core/EventMessenger.h"
 #include "game/core/GameConfig.h"
 #include "game/core/GameConst.h"
 #include "game/core/GameUtils.h"
 #include "game/core/HapticFeedback.h"
-#include "game/core/AmmoView.h"
-#include "game/core/BattleHost.h"
 
 namespace qx {
 
@@ -122,8 +122,8 @@ void CannonController::TickContinuousFire() {
 void CannonController::OnFireDownStay() {
   BattleHost* host = BattleHost::Instance;
   // The event comes every frame the control is held; only the frame of the press fires.
-  if (isChangingAvatar || !host || host->CurrentState() != GameState::Playing || !start || !Input::GetMouseButtonDown(0) ||
-      noOfBalls <= 0) {
+  if (isChangingAvatar || !host || host->CurrentState() != GameState::Playing || !start ||
+      !Input::GetMouseButtonDown(0) || noOfBalls <= 0) {
     return;
   }
   AimAtPointer();

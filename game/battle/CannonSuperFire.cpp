@@ -24,10 +24,10 @@
 #include "game/battle/CannonController.h"
 #include "game/battle/CannonResources.h"
 #include "game/battle/HoleHandler.h"
+#include "game/core/BattleHost.h"
 #include "game/core/GameUtils.h"
 #include "game/core/HapticFeedback.h"
 #include "game/core/SuperFireData.h"
-#include "game/core/BattleHost.h"
 
 namespace qx {
 namespace {

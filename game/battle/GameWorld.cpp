@@ -18,10 +18,10 @@
 #include "game/battle/LevelBuilder.h"
 #include "game/battle/NoOfBalls.h"
 #include "game/battle/ObstacleWake.h"
-#include "game/core/GameConfig.h"
-#include "game/core/GameUtils.h"
 #include "game/core/AmmoView.h"
 #include "game/core/BattleHost.h"
+#include "game/core/GameConfig.h"
+#include "game/core/GameUtils.h"
 
 namespace qx {
 

@@ -13,7 +13,6 @@
 
 namespace qx {
 
-
 class HoleHandler : public Component {
  public:
   float speed = 6.0f;                // units per second along the hole's forward axis; read every frame
@@ -32,7 +31,6 @@ class HoleHandler : public Component {
   // Swallows k's object when it qualifies; an object already held is left as it is.
   void Capture(Collider& k);
   void DestroyLater(Object& o);
-
 };
 
 }  // namespace qx

@@ -9,7 +9,6 @@
 
 namespace qx {
 
-
 class Shrink : public Component {
  public:
   std::vector<Ref<Object>> objects;  // taken, in order, until destroyed
@@ -23,7 +22,6 @@ class Shrink : public Component {
 
   void Capture(Collider& k);
   void DestroyLater(Object& o);
-
 };
 
 }  // namespace qx

@@ -23,7 +23,8 @@ Result<std::unique_ptr<GameSession>> GameSession::Start(const std::optional<std:
     auto located = Paths::Locate(dataDir);
     if (!located) return MakeError(paths.error());
     session->paths_ = located.value();
-    Log::Warning(paths.error() + "; playing with fresh settings, and progress will not be kept after this run");
+    Log::Warning(paths.error() +
+                 "; playing with fresh settings, and progress will not be kept after this run");
     session->store_ = SettingsStore::OpenInMemory(paths.error());
   }
   SettingsStore::SetCurrent(session->store_.get());

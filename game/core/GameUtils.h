@@ -49,10 +49,14 @@ struct GameUtils {
   static uint32_t GhostMask();
   // Unit directions of a ragdoll's bone links, by link name.
   static inline const std::map<std::string, glm::vec3, std::less<>> RagdollBoneDirections = {
-      {"Chest_Head", {0, 1, 0}},          {"Chest_Left_Upper_Arm", {-1, 0, 0}},
-      {"Chest_Right_Upper_Arm", {1, 0, 0}}, {"Right_Upper_Leg_Hips", {0, 1, 0}},
-      {"Left_Upper_Leg_Hips", {0, 1, 0}},   {"Hips_Chest", {0, -1, 0}},
-      {"Right_Lower_Leg_Right_Foot", {0, -1, 0}}, {"Left_Lower_Leg_Left_Foot", {0, -1, 0}}};
+      {"Chest_Head", {0, 1, 0}},
+      {"Chest_Left_Upper_Arm", {-1, 0, 0}},
+      {"Chest_Right_Upper_Arm", {1, 0, 0}},
+      {"Right_Upper_Leg_Hips", {0, 1, 0}},
+      {"Left_Upper_Leg_Hips", {0, 1, 0}},
+      {"Hips_Chest", {0, -1, 0}},
+      {"Right_Lower_Leg_Right_Foot", {0, -1, 0}},
+      {"Left_Lower_Leg_Left_Foot", {0, -1, 0}}};
   // The object's layer; with recursive, every descendant's too, inactive ones included.
   static void SetLayer(Object& object, int layer, bool recursive);
 

@@ -37,7 +37,8 @@ T GameUtils::LoadJsonFile(std::string_view relativePath) {
     if (!json.is_discarded()) return json.get<T>();
   } catch (const nlohmann::json::exception&) {
   }
-  Log::Warning("save file \"" + std::string(relativePath) + "\": not the JSON of what it should hold; read as new");
+  Log::Warning("save file \"" + std::string(relativePath) +
+               "\": not the JSON of what it should hold; read as new");
   return T{};
 }
 

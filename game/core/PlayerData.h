@@ -23,9 +23,10 @@ struct PlayerData {
   std::string CurrentSuperFireId = GameConfig::DefaultSuperFireId;
   bool EnableVoice = true;
   bool EnableShake = true;
-  bool TrialCannonShown = false;  // the free first cannon trial was taken
-  std::map<std::string, int> PrefabBreakTimesDic;                      // level object name -> clears
-  std::map<std::string, std::vector<int>> CollectionRewardedIndexsDic;  // collection id -> granted reward rows
+  bool TrialCannonShown = false;                   // the free first cannon trial was taken
+  std::map<std::string, int> PrefabBreakTimesDic;  // level object name -> clears
+  std::map<std::string, std::vector<int>>
+      CollectionRewardedIndexsDic;  // collection id -> granted reward rows
   std::vector<std::string> RedDotCollectionIds;
   bool IsNewRateShown = false;
   int NewRatePanelShowTimes = 0;

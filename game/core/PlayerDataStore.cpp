@@ -223,8 +223,8 @@ GuideInfoMap LoadGuideInfo(const Reader& reader) {
   GuideInfoMap guides;
   for (const GuideStaticData& step : GameConfig::GuideSteps) {
     const auto found = storedStates.find(step.Id);
-    guides[step.Id] = GuideInfo{step.Id, found != storedStates.end() ? found->second : GuideStateType::Deactive,
-                                step};
+    guides[step.Id] =
+        GuideInfo{step.Id, found != storedStates.end() ? found->second : GuideStateType::Deactive, step};
   }
   // A step not finished waits for the step its Order names; a run stopped mid-guide starts that guide over.
   for (auto& [id, guide] : guides) {
@@ -232,8 +232,9 @@ GuideInfoMap LoadGuideInfo(const Reader& reader) {
     const int order = guide.StaticData.Order;
     const auto prerequisite = guides.find(order);
     // A finished guide never changes in this walk, so the prerequisite's state is the stored one.
-    const bool active = prerequisite != guides.end() ? prerequisite->second.GuideState == GuideStateType::Finished
-                                                     : order <= 0;
+    const bool active = prerequisite != guides.end()
+                            ? prerequisite->second.GuideState == GuideStateType::Finished
+                            : order <= 0;
     guide.GuideState = active ? GuideStateType::Active : GuideStateType::Deactive;
   }
   return guides;
@@ -256,7 +257,8 @@ std::chrono::local_seconds PlayerDataStore::LocalNow() {
          std::chrono::seconds{std::min(local.tm_sec, 59)};
 }
 
-PlayerDataStore::PlayerDataStore(SettingsStore& store, Clock clock) : store_(store), clock_(std::move(clock)) {}
+PlayerDataStore::PlayerDataStore(SettingsStore& store, Clock clock)
+    : store_(store), clock_(std::move(clock)) {}
 
 std::string PlayerDataStore::FormatDateTime(std::chrono::local_seconds time) {
   const auto day = std::chrono::floor<std::chrono::days>(time);
@@ -305,8 +307,8 @@ void PlayerDataStore::Load(PlayerData& data) {
 
   // The first start is the one without a level; the player stays new for the rest of that calendar day.
   const std::chrono::local_seconds now = clock_();
-  GameConfig::IsNewUser = store_.HasKey(GameConst::KeyCurrentLevel) ? read.Bool(GameConst::KeyIsNewUser, false)
-                                                                     : true;
+  GameConfig::IsNewUser =
+      store_.HasKey(GameConst::KeyCurrentLevel) ? read.Bool(GameConst::KeyIsNewUser, false) : true;
   GameConfig::RegisterTime = now;
   if (std::optional<std::string> text = read.Text(GameConst::KeyRegisterTime)) {
     if (std::optional<std::chrono::local_seconds> parsed = ParseDateTime(*text)) {
@@ -336,7 +338,8 @@ void PlayerDataStore::Load(PlayerData& data) {
   data.NewRatePanelShowTimes = read.Int(GameConst::KeyNewRatePanelShowTimes, fresh.NewRatePanelShowTimes);
   data.IsGDPRAgreed = read.Bool(GameConst::KeyIsGDPRAgreed, fresh.IsGDPRAgreed);
 
-  data.UnlockedAvatarIds = read.List(GameConst::KeyUnlockedAvatarIds, catalogue.cannons, fresh.UnlockedAvatarIds);
+  data.UnlockedAvatarIds =
+      read.List(GameConst::KeyUnlockedAvatarIds, catalogue.cannons, fresh.UnlockedAvatarIds);
   data.UnlockedSceneIds = read.List(GameConst::KeyUnlockedSceneIds, catalogue.scenes, fresh.UnlockedSceneIds);
   data.UnlockedSuperFireIds =
       read.List(GameConst::KeyUnlockedSuperFireIds, catalogue.superFires, fresh.UnlockedSuperFireIds);
@@ -371,13 +374,15 @@ void PlayerDataStore::Load(PlayerData& data) {
                                       data.UnlockedAvatarIds, fresh.CurrentAvatarId);
   data.CurrentSceneName = read.OwnedId(GameConst::KeyCurrentSceneName, storedScene, catalogue.scenes,
                                        data.UnlockedSceneIds, fresh.CurrentSceneName);
-  data.CurrentSuperFireId = read.OwnedId(GameConst::KeyCurrentSuperFireId, storedSuperFire, catalogue.superFires,
-                                         data.UnlockedSuperFireIds, fresh.CurrentSuperFireId);
+  data.CurrentSuperFireId =
+      read.OwnedId(GameConst::KeyCurrentSuperFireId, storedSuperFire, catalogue.superFires,
+                   data.UnlockedSuperFireIds, fresh.CurrentSuperFireId);
 
   data.GuideInfoDic = LoadGuideInfo(read);
 
   // The pools drop used indexes outside their ranges and repeats themselves.
-  GameConfig::LoadSubLevelUsedLibrary(read.JsonValue<IntLists>(GameConst::KeySubLevelUsedLibrary, IntListsFromJson));
+  GameConfig::LoadSubLevelUsedLibrary(
+      read.JsonValue<IntLists>(GameConst::KeySubLevelUsedLibrary, IntListsFromJson));
   GameConfig::BossLevelLibrary.Load(
       read.JsonValue<std::vector<int>>(GameConst::KeyBossLevelUsedLibrary, IntListFromJson));
 }

@@ -11,7 +11,8 @@ namespace qx {
 
 bool Contains(const std::vector<std::string>& ids, std::string_view id);
 
-bool ShowsRedDot(const std::vector<std::string>& seenIds, std::string_view id, int currentLevel, int unlockLevel);
+bool ShowsRedDot(const std::vector<std::string>& seenIds, std::string_view id, int currentLevel,
+                 int unlockLevel);
 
 // Adds the id to the seen list unless it is there; true when it was added.
 bool AcknowledgeRedDot(std::vector<std::string>& seenIds, std::string_view id);

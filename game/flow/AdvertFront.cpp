@@ -9,8 +9,8 @@
 namespace qx {
 
 void GameUtilsAdverts::ShowRewardedVideo(RewardedCallback onRewarded, ClosedCallback onClosed,
-                                         FailedCallback onFailed, std::string_view tag, std::string_view level,
-                                         std::string_view levelObjectName) {
+                                         FailedCallback onFailed, std::string_view tag,
+                                         std::string_view level, std::string_view levelObjectName) {
   GameUtils::ShowRewardedVideo(std::move(onRewarded), std::move(onClosed), std::move(onFailed), tag, level,
                                levelObjectName);
 }

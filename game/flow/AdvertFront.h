@@ -16,11 +16,12 @@ class AdvertFront {
  public:
   virtual ~AdvertFront() = default;
 
-  virtual void ShowRewardedVideo(RewardedCallback onRewarded, ClosedCallback onClosed, FailedCallback onFailed,
-                                 std::string_view tag, std::string_view level,
+  virtual void ShowRewardedVideo(RewardedCallback onRewarded, ClosedCallback onClosed,
+                                 FailedCallback onFailed, std::string_view tag, std::string_view level,
                                  std::string_view levelObjectName) = 0;
   // onDone runs once: when the interstitial closes, or at once when none is shown.
-  virtual void ShowInterstitial(std::function<void()> onDone, std::string_view tag, std::string_view level) = 0;
+  virtual void ShowInterstitial(std::function<void()> onDone, std::string_view tag,
+                                std::string_view level) = 0;
   // keyValues holds key, value, key, value...
   virtual void LogEvent(std::string_view eventName, const std::vector<std::string>& keyValues = {}) = 0;
 
@@ -35,7 +36,8 @@ class AdvertFront {
 class GameUtilsAdverts final : public AdvertFront {
  public:
   void ShowRewardedVideo(RewardedCallback onRewarded, ClosedCallback onClosed, FailedCallback onFailed,
-                         std::string_view tag, std::string_view level, std::string_view levelObjectName) override;
+                         std::string_view tag, std::string_view level,
+                         std::string_view levelObjectName) override;
   void ShowInterstitial(std::function<void()> onDone, std::string_view tag, std::string_view level) override;
   void LogEvent(std::string_view eventName, const std::vector<std::string>& keyValues) override;
   void DetachRewarded() override;

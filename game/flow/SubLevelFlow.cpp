@@ -14,7 +14,8 @@ std::string SubLevelFlow::LevelText() const { return std::to_string(player_.curr
 void SubLevelFlow::StartLevel() {
   const int level = player_.currentLevel;
   SecondaryAnalytics::LevelStart(level);
-  if (level == 1 || (level <= 50 && level % 5 == 0)) SecondaryAnalytics::LogEvent("Level" + std::to_string(level));
+  if (level == 1 || (level <= 50 && level % 5 == 0))
+    SecondaryAnalytics::LogEvent("Level" + std::to_string(level));
   // The first rule that applies: a rewarded video just watched, the completed levels, the returns to
   // the main menu.
   auto begin = [this] { BeginSubLevel(); };
@@ -97,8 +98,8 @@ void SubLevelFlow::ToWin(int shellsLeft, int maxShells) {
   view_.ShowGrade(run_.grade);
   AddScore(GameConfig::GradeScores[static_cast<size_t>(run_.grade)]);
   view_.MarkSubLevelDone(run_.currentsubLevel);
-  SecondaryAnalytics::LevelComplete(player_.currentLevel, LevelKind::SUB, std::to_string(run_.currentsubLevel),
-                                    prefabName, 0, 1);
+  SecondaryAnalytics::LevelComplete(player_.currentLevel, LevelKind::SUB,
+                                    std::to_string(run_.currentsubLevel), prefabName, 0, 1);
   if (run_.currentsubLevel < level_.SubLevelCount()) {
     run_.state = GameState::Win;
     ++run_.currentsubLevel;

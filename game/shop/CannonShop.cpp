@@ -72,7 +72,8 @@ bool CannonShop::AcknowledgeRedDot(int item) {
   const CannonData* cannon = CannonOf(item);
   if (!cannon) return false;
   PlayerData& player = host_.player();
-  if (!ShowsRedDot(player.RedDotAvatarIds, cannon->Id, player.currentLevel, cannon->UnlockLevel)) return false;
+  if (!ShowsRedDot(player.RedDotAvatarIds, cannon->Id, player.currentLevel, cannon->UnlockLevel))
+    return false;
   return qx::AcknowledgeRedDot(player.RedDotAvatarIds, cannon->Id);
 }
 
@@ -111,7 +112,8 @@ void CannonShop::RequestTrial(int item, std::function<void()> onRewarded) {
   if (!cannon) return;
   const std::string id = cannon->Id;
   auto pairs = [this, id] {  // called only while the shop lives
-    return std::vector<std::string>{"cannon", id, "level", std::to_string(host_.player().currentLevel),
+    return std::vector<std::string>{"cannon",     id,
+                                    "level",      std::to_string(host_.player().currentLevel),
                                     "prefabName", host_.CurrentPrefabName()};
   };
   EventMessenger::Broadcast<bool>(GameConst::EventShowLoading, true);

@@ -65,8 +65,8 @@ void CannonUI::Awake() {
 void CannonUI::Start() {
   if (Transform* content = ScrollContent.Get()) {
     const auto& rows = CannonShop::ItemRows();
-    BuildShopCells(object().scene(), GameConst::PathAvatarPlatformItem, *content, static_cast<int>(rows.size()),
-                   [&rows](int item, Object& made) {
+    BuildShopCells(object().scene(), GameConst::PathAvatarPlatformItem, *content,
+                   static_cast<int>(rows.size()), [&rows](int item, Object& made) {
                      if (auto* platform = made.GetComponent<AvatarPlatformItem>()) {
                        platform->Init(GameConfig::Cannons[rows[static_cast<size_t>(item)]].Id);
                      }
@@ -141,7 +141,8 @@ void CannonUI::ShowView(const CannonShopView& view) {
     if (auto* face = price->object().GetComponent<Image>()) face->material = look;
   }
   if (Image* diamond = ImgDiamond.Get()) diamond->material = look;
-  if (Text* count = TextDiamondCount.Get()) count->color = view.priceLocked ? priceColorLocked_ : priceColorNormal_;
+  if (Text* count = TextDiamondCount.Get())
+    count->color = view.priceLocked ? priceColorLocked_ : priceColorNormal_;
   SetShown(RedDot, view.redDot);
   SetText(TextSpecialEffectTitle, view.features);
   SetText(TextSpecialEffectDesc, view.description);

@@ -6,7 +6,8 @@
 
 namespace qx {
 
-std::vector<float> RowCentringPositions(float viewWidth, const std::vector<float>& childWidths, float spacing) {
+std::vector<float> RowCentringPositions(float viewWidth, const std::vector<float>& childWidths,
+                                        float spacing) {
   std::vector<float> positions;
   positions.reserve(childWidths.size());
   for (size_t i = 0; i < childWidths.size(); ++i) {

@@ -10,7 +10,8 @@ namespace qx {
 enum class ScrollDirection { Horizontal = 0, Vertical = 1 };
 
 // A row laid out by a horizontal layout group: child sizes along the row and the spacing between.
-std::vector<float> RowCentringPositions(float viewWidth, const std::vector<float>& childWidths, float spacing);
+std::vector<float> RowCentringPositions(float viewWidth, const std::vector<float>& childWidths,
+                                        float spacing);
 // A column laid out by a vertical layout group.
 std::vector<float> ColumnCentringPositions(float viewHeight, const std::vector<float>& childHeights,
                                            float spacing);

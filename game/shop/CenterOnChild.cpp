@@ -18,8 +18,9 @@
 namespace qx {
 
 QX_REGISTER_COMPONENT(CenterOnChild) {
-  type.Field("Dir", &CenterOnChild::Dir).Field("MoveTime", &CenterOnChild::MoveTime).Field("MaxScale",
-                                                                                           &CenterOnChild::MaxScale);
+  type.Field("Dir", &CenterOnChild::Dir)
+      .Field("MoveTime", &CenterOnChild::MoveTime)
+      .Field("MaxScale", &CenterOnChild::MaxScale);
 }
 
 namespace {
@@ -53,9 +54,11 @@ void CenterOnChild::MeasurePositions() {
   if (auto* grid = holder.GetComponent<GridLayoutGroup>()) {
     childPositions_ = GridCentringPositions(Dir, view, grid->cellSize[axis], grid->spacing[axis],
                                             static_cast<int>(sizes.size()));
-  } else if (auto* row = holder.GetComponent<HorizontalLayoutGroup>(); row && Dir == ScrollDirection::Horizontal) {
+  } else if (auto* row = holder.GetComponent<HorizontalLayoutGroup>();
+             row && Dir == ScrollDirection::Horizontal) {
     childPositions_ = RowCentringPositions(view, sizes, row->spacing);
-  } else if (auto* column = holder.GetComponent<VerticalLayoutGroup>(); column && Dir == ScrollDirection::Vertical) {
+  } else if (auto* column = holder.GetComponent<VerticalLayoutGroup>();
+             column && Dir == ScrollDirection::Vertical) {
     childPositions_ = ColumnCentringPositions(view, sizes, column->spacing);
   }
 }

@@ -8,11 +8,11 @@
 namespace qx {
 
 struct ItemLockView {
-  bool locked = false;       // ImgLocked and ImgLocked_1: not owned
-  bool belowLevel = false;   // ImgLockedFG, TextLevel and TextReachLevel
-  bool showGet = false;      // the buy mark
-  float fill = 1.0f;         // of ImgUnlocked and ImgUnlocked_1
-  std::string levelText;     // "3/<color=#FFDF49>10</color>"
+  bool locked = false;         // ImgLocked and ImgLocked_1: not owned
+  bool belowLevel = false;     // ImgLockedFG, TextLevel and TextReachLevel
+  bool showGet = false;        // the buy mark
+  float fill = 1.0f;           // of ImgUnlocked and ImgUnlocked_1
+  std::string levelText;       // "3/<color=#FFDF49>10</color>"
   std::string reachLevelText;  // "reach level 10"
 };
 

@@ -40,8 +40,8 @@ void SceneItem::Init(int index, const std::string& sceneId, SceneUI& menu) {
   }
   const int level = host ? host->player().currentLevel : 0;
   ShowLock(LockViewOf(isUnlocked_, level, scene ? scene->UnlockLevel : 0));
-  SetShown(RedDot, scene && host &&
-                       ShowsRedDot(host->player().RedDotSceneIds, sceneId, level, scene->UnlockLevel));
+  SetShown(RedDot,
+           scene && host && ShowsRedDot(host->player().RedDotSceneIds, sceneId, level, scene->UnlockLevel));
 }
 
 void SceneItem::OnClick() {

@@ -35,7 +35,8 @@ void ShopScreen::RefreshSelection() {
 
 void ShopScreen::BuildCells(std::string_view templatePath, int count,
                             const std::function<void(int, Object&)>& made) {
-  if (Transform* content = ScrollContent.Get()) BuildShopCells(object().scene(), templatePath, *content, count, made);
+  if (Transform* content = ScrollContent.Get())
+    BuildShopCells(object().scene(), templatePath, *content, count, made);
 }
 
 void BuildShopCells(Scene& scene, std::string_view templatePath, Transform& content, int count,
@@ -48,7 +49,8 @@ void BuildShopCells(Scene& scene, std::string_view templatePath, Transform& cont
   const glm::vec3 origin(0.0f);
   const glm::quat still(1.0f, 0.0f, 0.0f, 0.0f);
   for (int i = 0; i < count; ++i) {
-    auto created = Instantiate(scene, *source.value(), {.parent = &content, .position = &origin, .rotation = &still});
+    auto created =
+        Instantiate(scene, *source.value(), {.parent = &content, .position = &origin, .rotation = &still});
     if (!created) {
       Log::Error("shop: " + created.error());
       return;

@@ -67,7 +67,8 @@ void SuperItem::Init(int index, const std::string& superFireId, SuperUI& menu) {
   // The catalogue names some skills in English only; those keep their English name.
   SetText(TextName, skill->GetName().value_or(skill->NameEn.value_or("")));
   UpdatePriceColor();
-  SetShown(RedDot, ShowsRedDot(player.RedDotSuperFireIds, superFireId, player.currentLevel, skill->UnlockLevel));
+  SetShown(RedDot,
+           ShowsRedDot(player.RedDotSuperFireIds, superFireId, player.currentLevel, skill->UnlockLevel));
 }
 
 void SuperItem::UpdatePriceColor() {

@@ -19,7 +19,6 @@ QX_REGISTER_UI_METHOD(SuperUI, Show);
 QX_REGISTER_UI_METHOD(SuperUI, OnClickClose);
 QX_REGISTER_UI_METHOD(SuperUI, OnClickLock);
 
-
 SuperUI::SuperUI() = default;
 SuperUI::~SuperUI() = default;
 

@@ -8,7 +8,9 @@
 
 namespace qx {
 
-QX_REGISTER_COMPONENT(DelayActive) { type.Field("Gos", &DelayActive::Gos).Field("Delays", &DelayActive::Delays); }
+QX_REGISTER_COMPONENT(DelayActive) {
+  type.Field("Gos", &DelayActive::Gos).Field("Delays", &DelayActive::Delays);
+}
 
 void DelayActive::OnEnable() {
   for (int index = 0; index < static_cast<int>(Gos.size()); ++index) StartDelayShow(index);

@@ -26,7 +26,9 @@ int GameWorldFront::AliveBallCount() const {
   return GameWorld::Instance ? static_cast<int>(GameWorld::Instance->cacheAliveBalls.size()) : 0;
 }
 
-int GameWorldFront::SubLevelCount() const { return GameWorld::Instance ? GameWorld::Instance->subLevelCount : 0; }
+int GameWorldFront::SubLevelCount() const {
+  return GameWorld::Instance ? GameWorld::Instance->subLevelCount : 0;
+}
 
 std::string GameWorldFront::CurrentPrefabName() const {
   return GameWorld::Instance ? GameWorld::Instance->CurrentPrefabName() : std::string("0");

@@ -32,7 +32,8 @@ void MessageBox::OnDestroy() { StopListening(); }
 
 void MessageBox::StopListening() {
   if (!listening_) return;
-  EventMessenger::RemoveListener(GameConst::EventShowMessageBox, Handler(this, &MessageBox::OnShowMessageBox));
+  EventMessenger::RemoveListener(GameConst::EventShowMessageBox,
+                                 Handler(this, &MessageBox::OnShowMessageBox));
   listening_ = false;
 }
 

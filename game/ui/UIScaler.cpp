@@ -47,7 +47,8 @@ void UIScaler::ApplyMatch() {
   lastScreenHeight = static_cast<float>(Screen::height());
   CanvasScaler* scaler = canvasScaler.Get();
   if (!scaler || referenceWidth <= 0.0f || referenceHeight <= 0.0f) return;
-  scaler->matchWidthOrHeight = UIScalerMatch(lastScreenWidth, lastScreenHeight, referenceWidth, referenceHeight);
+  scaler->matchWidthOrHeight =
+      UIScalerMatch(lastScreenWidth, lastScreenHeight, referenceWidth, referenceHeight);
 }
 
 }  // namespace qx

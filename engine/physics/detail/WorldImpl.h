@@ -76,10 +76,10 @@ struct BodyRecord {
   Rigidbody* rigidbody = nullptr;  // null once the component has left
   std::unique_ptr<btRigidBody> body;
   std::unique_ptr<btCompoundShape> compound;
-  btSphereShape placeholder{0.05f};     // the shape of a body with no solid collider; it touches nothing
-  std::vector<ColliderRecord*> solids;  // by child index of the compound; one entry for a lone shape
-  std::vector<ColliderRecord*> attached;                    // every collider record that moves with it
-  bool solidRescaled = false;                               // a solid's shape was rescaled in place
+  btSphereShape placeholder{0.05f};       // the shape of a body with no solid collider; it touches nothing
+  std::vector<ColliderRecord*> solids;    // by child index of the compound; one entry for a lone shape
+  std::vector<ColliderRecord*> attached;  // every collider record that moves with it
+  bool solidRescaled = false;             // a solid's shape was rescaled in place
   btTransform bodyFromObject = btTransform::getIdentity();  // the body frame in its object's frame
   btVector3 unitInertia{1.0f, 1.0f, 1.0f};                  // per kilogram
   float innerRadius = 0.0f;

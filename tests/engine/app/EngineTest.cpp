@@ -71,7 +71,8 @@ TEST_F(EngineTest, FixedStepsFollowTheAccumulatorWithACap) {
 
 TEST_F(EngineTest, SceneReloadBuildsTheFileAgainAndKeepsSurvivors) {
   TempFolder assets;
-  assets.Write("Level.scene.json", R"({"objects": [{"name": "Board", "components": [{"type": "CallRecorder"}]}]})");
+  assets.Write("Level.scene.json",
+               R"({"objects": [{"name": "Board", "components": [{"type": "CallRecorder"}]}]})");
   EngineOptions options;
   options.assetsRoot = assets.path();
   StartEngine(options);
@@ -122,12 +123,13 @@ TEST_P(CommandLineTest, AcceptsTheDocumentedFlagsOnly) {
 
 INSTANTIATE_TEST_SUITE_P(
     Flags, CommandLineTest,
-    ::testing::Values(FlagCase{{"--headless", "--frames", "600", "--seed", "7", "--data-dir", "/tmp/x"}, true},
-                      FlagCase{{"--lang", "cn", "--window", "540x960", "--fullscreen", "--fixed-fps", "30"}, true},
-                      FlagCase{{"--screenshot", "shot.png"}, true}, FlagCase{{"--frames"}, false},
-                      FlagCase{{"--frames", "-3"}, false}, FlagCase{{"--frames", "12x"}, false},
-                      FlagCase{{"--lang", "fr"}, false}, FlagCase{{"--window", "540"}, false},
-                      FlagCase{{"--no-such-flag"}, false}, FlagCase{{"--data-dir", ""}, false}));
+    ::testing::Values(
+        FlagCase{{"--headless", "--frames", "600", "--seed", "7", "--data-dir", "/tmp/x"}, true},
+        FlagCase{{"--lang", "cn", "--window", "540x960", "--fullscreen", "--fixed-fps", "30"}, true},
+        FlagCase{{"--screenshot", "shot.png"}, true}, FlagCase{{"--frames"}, false},
+        FlagCase{{"--frames", "-3"}, false}, FlagCase{{"--frames", "12x"}, false},
+        FlagCase{{"--lang", "fr"}, false}, FlagCase{{"--window", "540"}, false},
+        FlagCase{{"--no-such-flag"}, false}, FlagCase{{"--data-dir", ""}, false}));
 
 TEST(CommandLineValues, ReadsNumbersAndSizes) {
   auto parsed = ParseCommandLine({"--headless", "--frames", "12", "--window", "800x600", "--seed", "42"});

@@ -118,24 +118,32 @@ TEST_P(BadTreeTest, FailsNamingThePlaceAndLeavesNothing) {
 INSTANTIATE_TEST_SUITE_P(
     Errors, BadTreeTest,
     ::testing::Values(
-        BadTreeCase{"UnknownComponent", R"({"name": "A", "children": [{"name": "B", "components": [{"type": "Nope"}]}]})",
+        BadTreeCase{"UnknownComponent",
+                    R"({"name": "A", "children": [{"name": "B", "components": [{"type": "Nope"}]}]})",
                     "children[0] \"B\" > components[0]"},
-        BadTreeCase{"UnknownField", R"({"name": "A", "components": [{"type": "Gadget", "cuont": 1}]})", "\"cuont\""},
+        BadTreeCase{"UnknownField", R"({"name": "A", "components": [{"type": "Gadget", "cuont": 1}]})",
+                    "\"cuont\""},
         BadTreeCase{"WrongType", R"({"name": "A", "components": [{"type": "Gadget", "count": "many"}]})",
                     "field \"count\": expected a whole number"},
-        BadTreeCase{"OutOfRange", R"({"name": "A", "components": [{"type": "Gadget", "count": 9999999999}]})", "in range"},
-        BadTreeCase{"FloatPastItsRange", R"({"name": "A", "components": [{"type": "Gadget", "speed": 1e39}]})",
+        BadTreeCase{"OutOfRange", R"({"name": "A", "components": [{"type": "Gadget", "count": 9999999999}]})",
+                    "in range"},
+        BadTreeCase{"FloatPastItsRange",
+                    R"({"name": "A", "components": [{"type": "Gadget", "speed": 1e39}]})",
                     "field \"speed\": expected a finite number in range"},
-        BadTreeCase{"PositionPastFloat", R"({"name": "A", "transform": {"position": [1e39, 0, 0]}})", "position"},
-        BadTreeCase{"VectorFieldPastFloat", R"({"name": "A", "components": [{"type": "Gadget", "offset": [0, -1e300, 0]}]})",
+        BadTreeCase{"PositionPastFloat", R"({"name": "A", "transform": {"position": [1e39, 0, 0]}})",
+                    "position"},
+        BadTreeCase{"VectorFieldPastFloat",
+                    R"({"name": "A", "components": [{"type": "Gadget", "offset": [0, -1e300, 0]}]})",
                     "field \"offset\""},
-        BadTreeCase{"MissingResource", R"({"name": "A", "components": [{"type": "Gadget", "notes": "Notes/None"}]})",
+        BadTreeCase{"MissingResource",
+                    R"({"name": "A", "components": [{"type": "Gadget", "notes": "Notes/None"}]})",
                     "Notes/None"},
         BadTreeCase{"UnknownTag", R"({"name": "A", "tag": "Nope"})", "unknown tag \"Nope\""},
-        BadTreeCase{"BrokenReference", R"({"name": "A", "components": [{"type": "Gadget", "target": "Ghost"}]})",
-                    "\"Ghost\""},
+        BadTreeCase{"BrokenReference",
+                    R"({"name": "A", "components": [{"type": "Gadget", "target": "Ghost"}]})", "\"Ghost\""},
         BadTreeCase{"UnknownKey", R"({"name": "A", "colour": 1})", "unknown key \"colour\""},
-        BadTreeCase{"SelfIncludingTemplate", R"({"name": "A", "children": [{"template": "Templates/T"}]})", "nest"}),
+        BadTreeCase{"SelfIncludingTemplate", R"({"name": "A", "children": [{"template": "Templates/T"}]})",
+                    "nest"}),
     [](const auto& param) { return std::string(param.param.name); });
 
 std::string NestedChildren(int depth) {
@@ -174,7 +182,8 @@ TEST_F(ObjectTreeTest, TemplatesThatFanOutStopAtTheObjectLimit) {
 }
 
 TEST_F(ObjectTreeTest, ASceneFileIsAllOrNothing) {
-  assets_.Write("Good.scene.json", R"({"objects": [{"name": "A", "components": [{"type": "Gadget", "target": "B/C"}]},
+  assets_.Write("Good.scene.json",
+                R"({"objects": [{"name": "A", "components": [{"type": "Gadget", "target": "B/C"}]},
                                                   {"name": "B", "children": [{"name": "C"}]}]})");
   assets_.Write("Bad.scene.json", R"({"objects": [{"name": "X"}, {"name": "Y", "layer": "NoLayer"}]})");
   ASSERT_TRUE(engine().LoadScene("Good").ok()) << engine().lastLoadError();

@@ -22,7 +22,8 @@ INSTANTIATE_TEST_SUITE_P(Paths, ResourcePathTest,
                                            PathCase{"a.b/c-d_e", true}, PathCase{"", false},
                                            PathCase{"/etc/passwd", false}, PathCase{"../secret", false},
                                            PathCase{"Sounds/../../x", false}, PathCase{"Sounds/..", false},
-                                           PathCase{"Sounds\\Hit1", false}, PathCase{std::string("Sou\0nds", 7), false},
+                                           PathCase{"Sounds\\Hit1", false},
+                                           PathCase{std::string("Sou\0nds", 7), false},
                                            PathCase{"Sounds//Hit1", false}, PathCase{"./Sounds", false}));
 
 TEST(ResourcesTest, LoadsCachesAndNamesWhatIsMissing) {

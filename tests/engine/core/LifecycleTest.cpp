@@ -73,8 +73,8 @@ const LifecycleCase kCases[] = {
        Journal().clear();
        Engine::Current()->Step(0.02f);
      },
-     {"Parent.Start", "Child.Start", "Parent.Update",
-      "Child.Update", "Parent.LateUpdate", "Child.LateUpdate"}},
+     {"Parent.Start", "Child.Start", "Parent.Update", "Child.Update", "Parent.LateUpdate",
+      "Child.LateUpdate"}},
     {"DestroyIsDeferredAndRunsOnce",
      [](Scene& scene) {
        Object& parent = MakePair(scene);

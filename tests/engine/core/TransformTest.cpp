@@ -10,7 +10,8 @@ namespace {
 using TransformTest = EngineFixture;
 
 void ExpectNear(const glm::vec3& actual, const glm::vec3& expected) {
-  EXPECT_LT(glm::length(actual - expected), 1e-4f) << glm::to_string(actual) << " vs " << glm::to_string(expected);
+  EXPECT_LT(glm::length(actual - expected), 1e-4f)
+      << glm::to_string(actual) << " vs " << glm::to_string(expected);
 }
 
 TEST_F(TransformTest, WorldPoseComposesParentRotationAndScale) {
@@ -59,7 +60,8 @@ TEST_F(TransformTest, MovingAParentCountsAsAMoveOfItsChildren) {
 }
 
 TEST(EulerTest, RoundTripsInTheLevelDataConvention) {
-  const glm::vec3 cases[] = {{0, 0, 0}, {30, 0, 0}, {0, 45, 0}, {0, 0, 60}, {10, 20, 30}, {80, 200, 300}, {270, 0, 0}};
+  const glm::vec3 cases[] = {{0, 0, 0},    {30, 0, 0},     {0, 45, 0}, {0, 0, 60},
+                             {10, 20, 30}, {80, 200, 300}, {270, 0, 0}};
   for (const glm::vec3& degrees : cases) {
     const glm::quat q = QuatFromEuler(degrees);
     const glm::quat back = QuatFromEuler(EulerFromQuat(q));

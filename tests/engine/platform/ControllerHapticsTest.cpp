@@ -12,7 +12,8 @@ namespace {
 
 class FakeController : public RumbleDevice {
  public:
-  explicit FakeController(bool* connected, std::vector<Rumble>* played) : connected_(connected), played_(played) {}
+  explicit FakeController(bool* connected, std::vector<Rumble>* played)
+      : connected_(connected), played_(played) {}
   bool Play(const Rumble& rumble) override {
     if (!*connected_) return false;
     played_->push_back(rumble);
@@ -54,7 +55,8 @@ TEST(ControllerHaptics, HeavierImpactsRumbleHarderAndLonger) {
 
 TEST(ControllerHaptics, SdlWithoutAControllerDoesNothing) {
   auto haptics = MakeControllerHaptics();
-  for (HapticImpact impact : {HapticImpact::Light, HapticImpact::Medium, HapticImpact::Heavy}) haptics->Play(impact);
+  for (HapticImpact impact : {HapticImpact::Light, HapticImpact::Medium, HapticImpact::Heavy})
+    haptics->Play(impact);
   EXPECT_EQ(haptics->rumbled(), 0) << "no controller is connected on a test machine";
 }
 

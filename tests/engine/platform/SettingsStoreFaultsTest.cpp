@@ -104,8 +104,10 @@ TEST(SettingsStoreFaultsTest, ASettingsTableOfAnotherShapeIsSetAside) {
       {"an integer key", "CREATE TABLE settings (key INTEGER PRIMARY KEY, value)"},
       {"an extra NOT NULL column",
        "CREATE TABLE settings (key TEXT PRIMARY KEY NOT NULL, value NOT NULL, owner TEXT NOT NULL)"},
-      {"a STRICT integer value", "CREATE TABLE settings (key TEXT PRIMARY KEY NOT NULL, value INTEGER NOT NULL) STRICT"},
-      {"a typed value column", "CREATE TABLE settings (key TEXT PRIMARY KEY NOT NULL, value INTEGER NOT NULL)"},
+      {"a STRICT integer value",
+       "CREATE TABLE settings (key TEXT PRIMARY KEY NOT NULL, value INTEGER NOT NULL) STRICT"},
+      {"a typed value column",
+       "CREATE TABLE settings (key TEXT PRIMARY KEY NOT NULL, value INTEGER NOT NULL)"},
       {"a trigger",
        "CREATE TABLE settings (key TEXT PRIMARY KEY NOT NULL, value NOT NULL);"
        "CREATE TRIGGER no_writes BEFORE INSERT ON settings BEGIN SELECT RAISE(ABORT, 'no'); END"},
@@ -130,8 +132,9 @@ TEST(SettingsStoreFaultsTest, ASettingsTableOfAnotherShapeIsSetAside) {
     EXPECT_EQ((*reopened)->GetString("CurrentAvatarId"), "Cannon_05");
 
     std::vector<std::string> names = FileNames(folder.path());
-    auto aside = std::find_if(names.begin(), names.end(),
-                              [](const std::string& name) { return name.find(".corrupt-") != std::string::npos; });
+    auto aside = std::find_if(names.begin(), names.end(), [](const std::string& name) {
+      return name.find(".corrupt-") != std::string::npos;
+    });
     ASSERT_NE(aside, names.end());
     EXPECT_TRUE(ReadFileBytes(folder / *aside) == original) << "the other program's file is kept as it was";
   }
@@ -176,7 +179,8 @@ TEST(SettingsStoreFaultsTest, AStoreThatCannotBeWrittenPlaysInMemoryAndLeavesThe
       auto store = SettingsStore::Open(file);
       if (!store) return 1;
       if ((*store)->memoryOnlyReason().find(file.string()) == std::string::npos) return 2;
-      if (log.Problems().size() != 1 || log.Problems()[0].find("progress will not be kept") == std::string::npos ||
+      if (log.Problems().size() != 1 ||
+          log.Problems()[0].find("progress will not be kept") == std::string::npos ||
           log.Problems()[0].find(file.string()) == std::string::npos) {
         return 3;
       }
@@ -191,7 +195,8 @@ TEST(SettingsStoreFaultsTest, AStoreThatCannotBeWrittenPlaysInMemoryAndLeavesThe
     ASSERT_EQ(chmod(folder.c_str(), 0755), 0);
     // SQLite may make the empty companions it needs to read a write-ahead-log file; nothing else is made.
     std::vector<std::string> namesAfter = FileNames(folder);
-    std::erase_if(namesAfter, [](const std::string& name) { return name.ends_with("-shm") || name.ends_with("-wal"); });
+    std::erase_if(namesAfter,
+                  [](const std::string& name) { return name.ends_with("-shm") || name.ends_with("-wal"); });
     EXPECT_EQ(namesAfter, namesBefore) << "nothing is made or set aside";
     if (setup.fileMode != 0) {
       EXPECT_TRUE(ReadFileBytes(file) == bytesBefore) << "the good file is not overwritten";

@@ -43,9 +43,10 @@ class ScreenshotTest : public EngineFixture {
 
 TEST_F(ScreenshotTest, TheOffscreenDriverDrawsTheSceneWhereTheCameraSeesIt) {
   const auto shot = folder_ / "shot.png";
-  const QxRun run = RunQxOffscreen(folder_, "--scene RenderTest --frames 5 --window " + std::to_string(kWidth) + "x" +
-                                       std::to_string(kHeight) + " --screenshot " + shot.string() +
-                                       " --data-dir " + (folder_ / "data").string());
+  const QxRun run =
+      RunQxOffscreen(folder_, "--scene RenderTest --frames 5 --window " + std::to_string(kWidth) + "x" +
+                                  std::to_string(kHeight) + " --screenshot " + shot.string() +
+                                  " --data-dir " + (folder_ / "data").string());
   if (run.NoGl()) {
     GTEST_SKIP() << "no OpenGL 3.3 context can be made here: " << run.output;
   }
@@ -79,7 +80,8 @@ TEST_F(ScreenshotTest, TheOffscreenDriverDrawsTheSceneWhereTheCameraSeesIt) {
 
 TEST(ScreenshotFlags, AHeadlessRunCannotTakeAScreenshot) {
   TempFolder folder;
-  const QxRun run = RunQxOffscreen(folder, "--headless --frames 1 --screenshot " + (folder / "x.png").string());
+  const QxRun run =
+      RunQxOffscreen(folder, "--headless --frames 1 --screenshot " + (folder / "x.png").string());
   EXPECT_EQ(run.status, 1);
   EXPECT_NE(run.output.find("--screenshot needs a window"), std::string::npos) << run.output;
 }

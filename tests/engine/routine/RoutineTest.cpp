@@ -40,8 +40,14 @@ TEST_F(RoutineTest, RunsToFirstSuspensionAtOnceThenByFrames) {
 TEST_F(RoutineTest, GameTimeWaitsFollowTheTimeScaleAndRealTimeWaitsDoNot) {
   Host& host = MakeHost();
   bool game = false, real = false;
-  host.StartRoutine([](bool& done) -> Routine { co_await Wait(0.1f); done = true; }(game));
-  host.StartRoutine([](bool& done) -> Routine { co_await WaitRealtime(0.1f); done = true; }(real));
+  host.StartRoutine([](bool& done) -> Routine {
+    co_await Wait(0.1f);
+    done = true;
+  }(game));
+  host.StartRoutine([](bool& done) -> Routine {
+    co_await WaitRealtime(0.1f);
+    done = true;
+  }(real));
   Time::SetTimeScale(0.0f);
   StepFrames(10);
   EXPECT_FALSE(game);

@@ -126,7 +126,8 @@ TEST_F(HoleHandlerTest, SwallowsBlocksShellsAndObjectsLayerPiecesEachByItsRule) 
     const Row& row = rows[i];
     Object& o = *made[i];
     EXPECT_EQ(Holds(hole, o), row.swallowed) << row.name;
-    EXPECT_EQ(o.CompareTag("Untagged"), row.swallowed || std::string(row.setup.tag) == "Untagged") << row.name;
+    EXPECT_EQ(o.CompareTag("Untagged"), row.swallowed || std::string(row.setup.tag) == "Untagged")
+        << row.name;
     if (row.withParent) {
       EXPECT_EQ(o.transform().parent() != nullptr, row.keepsParent) << row.name;
       EXPECT_EQ(o.GetComponent<MovementScript>()->enabled(), row.movesOn) << row.name;

@@ -47,7 +47,8 @@ TEST_F(MultiShellCannonTest, EveryShellOfAShotLeavesTowardTheAimPoint) {
     float worst = 0.0f;
     for (int frame = 0; frame < 10; ++frame) {
       for (const auto& [id, shell] : world().cacheAliveBalls) {
-        if (Object* live = shell.Get()) worst = std::max(worst, SidewaysSpeed(*live->GetComponent<Rigidbody>(), aim));
+        if (Object* live = shell.Get())
+          worst = std::max(worst, SidewaysSpeed(*live->GetComponent<Rigidbody>(), aim));
       }
       StepFrames(1);
     }

@@ -8,8 +8,8 @@
 
 #include <algorithm>
 #include <functional>
-#include <numeric>
 #include <nlohmann/json.hpp>
+#include <numeric>
 
 #include "engine/core/Base64.h"
 #include "engine/core/BinaryMaps.h"
@@ -28,7 +28,8 @@ using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 
 constexpr local_seconds kNow = local_days{year{2026} / 12 / 31} + hours{22} + minutes{30};
-constexpr local_seconds kYesterdayLate = local_days{year{2026} / 12 / 30} + hours{23} + minutes{59} + seconds{59};
+constexpr local_seconds kYesterdayLate =
+    local_days{year{2026} / 12 / 30} + hours{23} + minutes{59} + seconds{59};
 constexpr local_seconds kTodayEarly = local_days{year{2026} / 12 / 31};
 
 // Every field away from its new-player value.
@@ -131,12 +132,13 @@ TEST_F(PlayerDataStoreTest, EveryKeyRoundTripsThroughTheFile) {
     EXPECT_EQ(stored.GetString("SubLevelUsedLibrary"), nlohmann::json(subLevelsUsed).dump());
     EXPECT_EQ(nlohmann::json::parse(stored.GetString("PPKey_GuideInfoDic"))["101"]["GuideState"], 3);
     for (const char* key :
-         {"CurrentLevel", "DiamondCount", "BestScore", "CurrentAvatarId", "IsRandomScene", "CurrentSceneName",
-          "CurrentSuperFireId", "IsEnableVoice", "IsEnableShake", "TrialCannonShown", "PrefabBreakTimes",
-          "CollectionRewardedTimes", "IsNewRateShown", "NewRatePanelShowTimes", "IsGDPRAgreed",
-          "PPKey_IsNewUser", "PPKey_RegisterTime", "UnlockedAvatarIds", "UnlockedSceneIds",
-          "UnlockedSuperFireIds", "RedDotAvatarIds", "RedDotSceneIds", "RedDotSuperFireIds", "NewUnlockIds",
-          "NewUnlockAvatarIds", "PPKey_GuideInfoDic", "SubLevelUsedLibrary", "BossLevelUserdLibrary"}) {
+         {"CurrentLevel",       "DiamondCount",          "BestScore",           "CurrentAvatarId",
+          "IsRandomScene",      "CurrentSceneName",      "CurrentSuperFireId",  "IsEnableVoice",
+          "IsEnableShake",      "TrialCannonShown",      "PrefabBreakTimes",    "CollectionRewardedTimes",
+          "IsNewRateShown",     "NewRatePanelShowTimes", "IsGDPRAgreed",        "PPKey_IsNewUser",
+          "PPKey_RegisterTime", "UnlockedAvatarIds",     "UnlockedSceneIds",    "UnlockedSuperFireIds",
+          "RedDotAvatarIds",    "RedDotSceneIds",        "RedDotSuperFireIds",  "NewUnlockIds",
+          "NewUnlockAvatarIds", "PPKey_GuideInfoDic",    "SubLevelUsedLibrary", "BossLevelUserdLibrary"}) {
       EXPECT_TRUE(stored.HasKey(key)) << key;
     }
   }
@@ -149,7 +151,8 @@ TEST_F(PlayerDataStoreTest, EveryKeyRoundTripsThroughTheFile) {
   EXPECT_EQ(Load(**reopened), saved);
   EXPECT_FALSE(GameConfig::IsNewUser);
   EXPECT_EQ(GameConfig::RegisterTime, local_days{year{2026} / 3 / 4} + hours{8} + minutes{5} + seconds{9});
-  EXPECT_EQ(GameConfig::SubLevelUsedLibrary(), subLevelsUsed) << "recent levels do not repeat after a restart";
+  EXPECT_EQ(GameConfig::SubLevelUsedLibrary(), subLevelsUsed)
+      << "recent levels do not repeat after a restart";
   EXPECT_EQ(GameConfig::BossLevelLibrary.Used(), bossUsed);
   EXPECT_THAT(log.Problems(), IsEmpty());
 }
@@ -259,7 +262,8 @@ TEST_F(PlayerDataStoreTest, ADamagedValueLoadsItsDefaultAndKeepsEveryOtherValue)
        [](PlayerData& d) { d.EnableVoice = true; }, "not an integer"},
       {"cannon as a number", "CurrentAvatarId", [](SettingsStore& s) { s.SetInt("CurrentAvatarId", 5); },
        [](PlayerData& d) { d.CurrentAvatarId = "Cannon_01"; }, "not a text"},
-      {"seen cannons as a number", "RedDotAvatarIds", [](SettingsStore& s) { s.SetInt("RedDotAvatarIds", 5); },
+      {"seen cannons as a number", "RedDotAvatarIds",
+       [](SettingsStore& s) { s.SetInt("RedDotAvatarIds", 5); },
        [](PlayerData& d) { d.RedDotAvatarIds = {"Cannon_01"}; }, "not a text"},
   };
   for (const StoredValueCase& c : cases) {
@@ -321,9 +325,16 @@ TEST_F(PlayerDataStoreTest, StoredIdsArePickedOnlyFromTheCatalogues) {
        [](PlayerData& d) { d.CurrentSuperFireId = "SF_01"; }, "names no catalogue item"},
       {"owned scenes with strangers and repeats", "UnlockedSceneIds",
        Text("UnlockedSceneIds", "Scenes_21\n../x\nScenes_20\nScenes_21\n\nScenes_99"),
-       [](PlayerData& d) { d.UnlockedSceneIds = {"Scenes_21", "Scenes_20"}; }, "3 unknown ids"},
-      {"announced items with a level name", "NewUnlockIds", Text("NewUnlockIds", "Cannon_01\nLevel_003\nSF_02"),
-       [](PlayerData& d) { d.NewUnlockIds = {"Cannon_01", "SF_02"}; }, "1 unknown ids"},
+       [](PlayerData& d) {
+         d.UnlockedSceneIds = {"Scenes_21", "Scenes_20"};
+       },
+       "3 unknown ids"},
+      {"announced items with a level name", "NewUnlockIds",
+       Text("NewUnlockIds", "Cannon_01\nLevel_003\nSF_02"),
+       [](PlayerData& d) {
+         d.NewUnlockIds = {"Cannon_01", "SF_02"};
+       },
+       "1 unknown ids"},
       {"seen collection items that are no collection item", "RedDotCollectionIds",
        Text("RedDotCollectionIds", "Cannon_01\nLevel_001"), nullptr, "2 unknown ids"},
       {"owned super fires all unknown", "UnlockedSuperFireIds", Text("UnlockedSuperFireIds", "SF_77"),
@@ -399,8 +410,8 @@ TEST_F(PlayerDataStoreTest, GuidesTakeOnlyTheirStateFromStorage) {
        R"({"101":{"Id":101,"GuideState":3,"StaticData":{"TemplatePath":"../../../etc/passwd","Order":5}}})",
        GuideStateType::Finished, 0},
       {"empty map", "{}", GuideStateType::Active, 0},
-      {"unknown guide dropped, the catalogue step added", R"({"999":{"GuideState":3}})", GuideStateType::Active,
-       1},
+      {"unknown guide dropped, the catalogue step added", R"({"999":{"GuideState":3}})",
+       GuideStateType::Active, 1},
       {"state out of range dropped", R"({"101":{"GuideState":9}})", GuideStateType::Active, 1},
       {"key that is no id dropped", R"({"x101":{"GuideState":3}})", GuideStateType::Active, 1},
   };
@@ -466,7 +477,8 @@ TEST(PlayerDataStoreKillTest, AKilledSaveLeavesTheWholeOldOrTheWholeNewData) {
     }
     close(report[1]);
     for (int save = 0; save <= round % 3; ++save) {
-      ASSERT_EQ(read(report[0], &acknowledged, sizeof acknowledged), static_cast<ssize_t>(sizeof acknowledged));
+      ASSERT_EQ(read(report[0], &acknowledged, sizeof acknowledged),
+                static_cast<ssize_t>(sizeof acknowledged));
     }
     kill(child, SIGKILL);
     waitpid(child, nullptr, 0);

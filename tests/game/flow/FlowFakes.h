@@ -29,7 +29,9 @@ class FakeLevel final : public LevelManagerFront {
   int aliveBalls = 0;
   int subLevelCount = 4;
 
-  void Play(int level, int subLevel, int extraBalls) override { calls.push_back({"Play", level, subLevel, extraBalls}); }
+  void Play(int level, int subLevel, int extraBalls) override {
+    calls.push_back({"Play", level, subLevel, extraBalls});
+  }
   void NextLevel(int level, int subLevel, int extraBalls) override {
     calls.push_back({"NextLevel", level, subLevel, extraBalls});
   }
@@ -60,7 +62,9 @@ class FakeView final : public FlowView {
   void HideTrialCannonButton() override {}
   void LoadSceneBG() override {}
   void FinishSubLevelStart() override {}
-  void ShowGrade(ShotGrade grade) override { shown.push_back("grade " + std::to_string(static_cast<int>(grade))); }
+  void ShowGrade(ShotGrade grade) override {
+    shown.push_back("grade " + std::to_string(static_cast<int>(grade)));
+  }
   void HideGrade() override {}
   void MarkSubLevelDone(int) override {}
   void ShowScore(int, int) override {}
@@ -131,7 +135,9 @@ class FakeAdverts final : public AdvertFront {
     interstitialTags.emplace_back(tag);
     onDone();
   }
-  void LogEvent(std::string_view name, const std::vector<std::string>&) override { events.emplace_back(name); }
+  void LogEvent(std::string_view name, const std::vector<std::string>&) override {
+    events.emplace_back(name);
+  }
   void DetachRewarded() override { ++detached; }
   void DetachClosed() override { ++detached; }
   void DetachFailed() override { ++detached; }

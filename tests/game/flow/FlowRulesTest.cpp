@@ -55,7 +55,7 @@ TEST(CountdownSeconds, NearestWholeWithHalvesToEven) {
     float remaining;
     int shown;
   };
-  const Case cases[] = {{5.0f, 5}, {4.6f, 5}, {4.5f, 4}, {4.4f, 4}, {3.5f, 4},  {2.5f, 2},
+  const Case cases[] = {{5.0f, 5}, {4.6f, 5}, {4.5f, 4},  {4.4f, 4}, {3.5f, 4},  {2.5f, 2},
                         {1.5f, 2}, {0.5f, 0}, {0.49f, 0}, {0.0f, 0}, {-0.3f, 0}, {-0.5f, 0}};
   for (const Case& c : cases) EXPECT_EQ(CountdownSeconds(c.remaining), c.shown) << c.remaining;
 }

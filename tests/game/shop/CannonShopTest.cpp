@@ -120,10 +120,11 @@ TEST_F(CannonShopTest, CannonNotSoldForDiamondsShowsNoPriceOrLevel) {
 TEST_F(CannonShopTest, PurchasePaysOnceOwnsOnceEquipsAndSaves) {
   InReach();
   bool equipped = false;
-  EXPECT_EQ(shop.Buy(item, [&] {
-    equipped = true;
-    shop.Use(item);
-  }),
+  EXPECT_EQ(shop.Buy(item,
+                     [&] {
+                       equipped = true;
+                       shop.Use(item);
+                     }),
             CannonBuyOutcome::Bought);
   EXPECT_TRUE(equipped);
   EXPECT_EQ(host.data.Diamond, 0);
@@ -199,7 +200,8 @@ TEST_F(CannonShopTest, TrialVideoLendsTheCentredCannonForFiveSubLevels) {
   std::vector<bool> loading;
   std::vector<std::pair<std::string, int>> lent;
   Delegate<void(bool)> onLoading([&](bool shown) { loading.push_back(shown); });
-  Delegate<void(std::string, int)> onLent([&](std::string id, int subLevels) { lent.emplace_back(id, subLevels); });
+  Delegate<void(std::string, int)> onLent(
+      [&](std::string id, int subLevels) { lent.emplace_back(id, subLevels); });
   EventMessenger::AddListener(GameConst::EventShowLoading, onLoading);
   EventMessenger::AddListener(GameConst::EventSpinRewardCannon, onLent);
   host.data.currentLevel = 3;

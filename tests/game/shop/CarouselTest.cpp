@@ -24,7 +24,7 @@ namespace {
 TEST(CarouselLayoutTest, RowPositionsDifferBySpacingAndHalfOfEachWidth) {
   const std::vector<float> positions = RowCentringPositions(400, {100, 60, 100}, 20);
   ASSERT_EQ(positions.size(), 3u);
-  EXPECT_FLOAT_EQ(positions[0], 150);             // 400/2 - 100/2
+  EXPECT_FLOAT_EQ(positions[0], 150);  // 400/2 - 100/2
   EXPECT_FLOAT_EQ(positions[1], 150 - (20 + 30 + 50));
   EXPECT_FLOAT_EQ(positions[2], positions[1] - (20 + 50 + 30));
   const std::vector<float> column = ColumnCentringPositions(300, {100, 100}, 10);
@@ -67,23 +67,27 @@ class CenterOnChildTest : public EngineFixture {
     EngineFixture::SetUp();
     Screen::SetSize(400, 800);
     nlohmann::json children = nlohmann::json::array();
-    for (int i = 0; i < 5; ++i) children.push_back(Node("Item" + std::to_string(i), Rect({0, 0.5}, {0, 0.5}, {0.5, 0.5}, {100, 100})));
+    for (int i = 0; i < 5; ++i)
+      children.push_back(Node("Item" + std::to_string(i), Rect({0, 0.5}, {0, 0.5}, {0.5, 0.5}, {100, 100})));
     nlohmann::json content = Node("Content", Rect({0, 0.5}, {0, 0.5}, {0, 0.5}, {100, 100}));
-    content["components"].push_back({{"type", "HorizontalLayoutGroup"}, {"spacing", 20}, {"childAlignment", "MiddleLeft"},
-                                      {"childForceExpandWidth", false}, {"childForceExpandHeight", false}});
+    content["components"].push_back({{"type", "HorizontalLayoutGroup"},
+                                     {"spacing", 20},
+                                     {"childAlignment", "MiddleLeft"},
+                                     {"childForceExpandWidth", false},
+                                     {"childForceExpandHeight", false}});
     content["children"] = children;
     nlohmann::json view = Node("View", Rect({0, 0}, {1, 1}, {0, 0.5}, {0, 0}));
     view["active"] = false;
     view["components"].push_back({{"type", "Image"}, {"color", {1, 1, 1, 0}}});
-    view["components"].push_back({{"type", "ScrollRect"}, {"content", "Area/View/Content"}, {"vertical", false},
-                                  {"inertia", false}});
+    view["components"].push_back(
+        {{"type", "ScrollRect"}, {"content", "Area/View/Content"}, {"vertical", false}, {"inertia", false}});
     view["components"].push_back({{"type", "CenterOnChild"}, {"MoveTime", 0.2}, {"MaxScale", 2}});
     if (!withLayout) content["components"].erase(1);
     view["children"] = {content};
     nlohmann::json area = Node("Area", Rect({0, 0.5}, {1, 0.5}, {0, 0.5}, {0, 200}));
     area["children"] = {view};
-    nlohmann::json canvas = {{"name", "Canvas"}, {"layer", "UI"},
-                             {"components", {{{"type", "Canvas"}}}}, {"children", {area}}};
+    nlohmann::json canvas = {
+        {"name", "Canvas"}, {"layer", "UI"}, {"components", {{{"type", "Canvas"}}}}, {"children", {area}}};
     source.tree = canvas;
     source.file = "carousel test";
     auto built = Instantiate(scene(), source);
@@ -94,7 +98,8 @@ class CenterOnChildTest : public EngineFixture {
     ASSERT_NE(viewObject, nullptr);
     carousel = viewObject->GetComponent<CenterOnChild>();
     ASSERT_NE(carousel, nullptr);
-    carousel->ActionOnEndDrag.AddListener(Delegate<void(int)>([this](int index) { centred.push_back(index); }));
+    carousel->ActionOnEndDrag.AddListener(
+        Delegate<void(int)>([this](int index) { centred.push_back(index); }));
     carousel->ActionOnBeginDrag.AddListener(Delegate<void()>([this] { ++begun; }));
     // Measured only now, with every child in place.
     viewObject->SetActive(true);
@@ -107,8 +112,11 @@ class CenterOnChildTest : public EngineFixture {
   }
 
   static nlohmann::json Rect(glm::vec2 min, glm::vec2 max, glm::vec2 pivot, glm::vec2 size) {
-    return {{"type", "RectTransform"}, {"anchorMin", {min.x, min.y}}, {"anchorMax", {max.x, max.y}},
-            {"pivot", {pivot.x, pivot.y}}, {"sizeDelta", {size.x, size.y}}};
+    return {{"type", "RectTransform"},
+            {"anchorMin", {min.x, min.y}},
+            {"anchorMax", {max.x, max.y}},
+            {"pivot", {pivot.x, pivot.y}},
+            {"sizeDelta", {size.x, size.y}}};
   }
   static nlohmann::json Node(const std::string& name, nlohmann::json rect) {
     return {{"name", name}, {"layer", "UI"}, {"components", {rect}}};

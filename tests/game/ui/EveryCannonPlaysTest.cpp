@@ -56,7 +56,8 @@ TEST_P(EveryCannonPlays, ItsShellsLeaveHitAndScore) {
     const int shellsBefore = LiveShells();
     Tap(ScreenPointOf(target->transform().position()));
     ++shots;
-    EXPECT_GE(LiveShells(), shellsBefore + cannon().cannonData->BallCount) << cannonId << ": the shells leave";
+    EXPECT_GE(LiveShells(), shellsBefore + cannon().cannonData->BallCount)
+        << cannonId << ": the shells leave";
     for (int frame = 0; frame < kSettleFrames && ui().score == scoreBefore; ++frame) StepFrames(1);
     for (const auto& [id, position] : before) {
       auto now = world().currentObstacles.find(id);

@@ -51,7 +51,8 @@ class GameUIWiringTest : public BattleSceneFixture {
 TEST_F(GameUIWiringTest, BackButtonQuitsAfterALevelUpAndAsksOtherwise) {
   Object& back = scene().CreateObject("BackPanel");
   back.SetActive(false);
-  for (GameState state : {GameState::Ready, GameState::Playing, GameState::Win, GameState::Dying, GameState::Lost}) {
+  for (GameState state :
+       {GameState::Ready, GameState::Playing, GameState::Win, GameState::Dying, GameState::Lost}) {
     ui().backPanel = &back;
     ui().state = state;
     back.SetActive(false);
@@ -108,8 +109,8 @@ TEST_F(GameUIWiringTest, NoAdsVideoIsPaidFromTheRealPurse) {
   GameConfig::NoAdsMode = true;
   ui().Diamond = 150;
   bool rewarded = false;
-  GameUtils::ShowRewardedVideo([&](std::optional<AdPlacement>) { rewarded = true; }, nullptr, nullptr, "t", "1",
-                               "p");
+  GameUtils::ShowRewardedVideo([&](std::optional<AdPlacement>) { rewarded = true; }, nullptr, nullptr, "t",
+                               "1", "p");
   EXPECT_TRUE(rewarded);
   EXPECT_EQ(ui().Diamond, 50);
   EXPECT_EQ(SettingsStore::Current()->GetInt(GameConst::KeyDiamondCount, -1), 50) << "the spend is saved";

@@ -35,7 +35,6 @@ class MenusSceneTest : public StoredBattleFixture {
     Tap(CentreOf("ButtonCanvas/MenuPanel/BtnSetting"));
     ASSERT_TRUE(Active("ButtonCanvas/SettingPanel"));
   }
-
 };
 
 TEST_F(MenusSceneTest, TheMenuShowsOnlyButtonsWhosePanelsExist) {

@@ -110,8 +110,7 @@ TEST(UIScalerMatchTest, AWiderScreenThanTheLayoutFitsTheHeight) {
       {1536, 2048, 1},  // a tablet
       {1080, 2340, 0},  // a tall phone
       {1280, 720, 1},   // a landscape window
-      {720, 1281, 0},
-      {0, 0, 0},
+      {720, 1281, 0},  {0, 0, 0},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(UIScalerMatch(c.width, c.height, 720, 1280), c.match) << c.width << "x" << c.height;
