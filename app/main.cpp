@@ -65,7 +65,7 @@ void StartAutoPlayer(qx::Engine& engine, const qx::RunOptions& options) {
   qx::Object& driver = engine.scene().CreateObject("AutoPlayer");
   engine.scene().DontDestroyOnLoad(&driver);
   qx::AutoPlayer* player = driver.AddComponent<qx::AutoPlayer>();
-  player->seed = options.seed;
+  player->seed = options.seed.value_or(0);  // main has drawn one from the clock when none was given
   player->levelLimit = options.autoplayLevels.value_or(-1);
   player->recordPath = options.recordPointer;
 }
