@@ -9,7 +9,7 @@ CLIP_DIR = "Battle/CannonClips/"
 COUNTER_COLOR = [253 / 255, 224 / 255, 146 / 255, 1.0]
 SHADOW_COLOR = [0.1, 0.06, 0.02, 0.75]
 SHADOW_OFFSET = (0.04, -0.04, 0.02)  # right, down and behind the text, seen from the camera
-COUNTER_AT = (0.9, 1.25, -0.3)  # right of the turret, in the cannon's space
+COUNTER_AT = (0.72, 1.25, -0.3)  # right of the turret, in the cannon's space
 BONUS_AT = (-0.25, 0.5, 0)  # over the counter, leaning toward the turret so it stays on a narrow screen
 AIM_DEPTH = 18.0  # the stage (z = 14) seen from the battle camera at z = -4
 

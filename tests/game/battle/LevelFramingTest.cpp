@@ -48,7 +48,7 @@ ViewBox Project(const Camera& camera, const std::vector<MeshRenderer*>& renderer
 }
 
 // Where a 3D text's glyphs fall on the screen, as fractions from the bottom-left corner, showing `value`
-// (the widest text it shows in play).
+// (one of the widest texts it shows in play, in either language).
 ViewBox ProjectText(const Camera& camera, TextMesh& label, const char* value) {
   label.text = value;
   std::vector<SpriteVertex> glyphs;
@@ -139,7 +139,10 @@ TEST_P(LevelFramingTest, EveryLevelLiesInsideTheViewAboveTheCannon) {
   const struct {
     TextMesh* label;
     const char* widest;
-  } labels[] = {{cannon->BallText.Get(), "X10"}, {cannon->ExtraText.Get(), "+10 Bonus"}};
+  } labels[] = {{cannon->BallText.Get(), "X10"},
+                {cannon->BallText.Get(), "EMPTY"},
+                {cannon->BallText.Get(), "已耗尽"},
+                {cannon->ExtraText.Get(), "+10 Bonus"}};
   for (const auto& [label, widest] : labels) {
     const ViewBox box = ProjectText(*camera, *label, widest);
     ASSERT_LT(box.bottom, box.top) << widest;
