@@ -34,7 +34,8 @@ class GameSoundsTest : public ShippedBattleFixture {
   std::vector<std::string> Started() const {
     std::vector<std::string> clips;
     for (const AudioEvent& event : silent_->events()) {
-      if (event.kind == AudioEventKind::Play || event.kind == AudioEventKind::OneShot) clips.push_back(event.clip);
+      if (event.kind == AudioEventKind::Play || event.kind == AudioEventKind::OneShot)
+        clips.push_back(event.clip);
     }
     return clips;
   }
@@ -67,7 +68,8 @@ class GameSoundsMoments : public GameSoundsTest, public ::testing::WithParamInte
 
   static std::vector<Moment> Table() {
     return {
-        {"StartButton", "Sounds/click", [](GameSoundsMoments& t) { t.Tap(t.CentreOf("ButtonCanvas/MenuPanel/BtnPlay")); }},
+        {"StartButton", "Sounds/click",
+         [](GameSoundsMoments& t) { t.Tap(t.CentreOf("ButtonCanvas/MenuPanel/BtnPlay")); }},
         {"SettingsButton", "Sounds/click",
          [](GameSoundsMoments& t) { t.Tap(t.CentreOf("ButtonCanvas/MenuPanel/BtnSetting")); }},
         {"WinPanel", "Sounds/win", [](GameSoundsMoments& t) { t.Show("WinPanel"); }},
@@ -105,6 +107,21 @@ INSTANTIATE_TEST_SUITE_P(EveryMoment, GameSoundsMoments,
                          [](const ::testing::TestParamInfo<int>& moment) {
                            return std::string(GameSoundsMoments::Table()[moment.param].name);
                          });
+
+TEST_F(GameSoundsTest, TheSettingsSoundSwitchSilencesTheClicks) {
+  Tap(CentreOf("ButtonCanvas/MenuPanel/BtnSetting"));
+  Tap(CentreOf("ButtonCanvas/SettingPanel/Card/BtnVoice"));
+  ASSERT_FALSE(ui().EnableVoice);
+  silent_->ClearEvents();
+  Tap(CentreOf("ButtonCanvas/SettingPanel/Card/BtnShake"));
+  EXPECT_TRUE(silent_->AudibleClips().empty());
+
+  Tap(CentreOf("ButtonCanvas/SettingPanel/Card/BtnVoice"));
+  ASSERT_TRUE(ui().EnableVoice);
+  silent_->ClearEvents();
+  Tap(CentreOf("ButtonCanvas/SettingPanel/Card/BtnShake"));
+  EXPECT_TRUE(Holds(Started(), "Sounds/click"));
+}
 
 TEST_F(GameSoundsTest, TheShotSoundsAndTheSwitchSilencesIt) {
   StartLevel();
