@@ -14,8 +14,8 @@ Deterministic: the same script writes the same bytes, so the committed files can
 import sys
 
 sys.dont_write_bytecode = True  # nothing but the assets is written
-from battle_scene import backgrounds, hud, menu, panels, scene  # noqa: E402
+from battle_scene import backgrounds, hud, menu, panels, scene, shops  # noqa: E402
 from gen_cannon_content import run  # noqa: E402
 
 if __name__ == "__main__":
-    sys.exit(run(__doc__, (scene, backgrounds, hud, panels, menu)))
+    sys.exit(run(__doc__, (scene, backgrounds, hud, panels, menu, shops)))

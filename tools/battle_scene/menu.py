@@ -27,7 +27,8 @@ SHOP_BUTTONS = [
 ]
 # The panels the shop buttons open, by GameUI field, once they are in the scene; a button whose panel is
 # not listed stays hidden. Showing one is one line here, e.g. "shopPanel": "ButtonCanvas/ShopPanel".
-SHOP_PANELS = {}
+SHOP_PANELS = {"shopPanel": "ButtonCanvas/ShopPanel", "scenePanel": "ButtonCanvas/ScenePanel",
+               "superFirePanel": "ButtonCanvas/SuperFirePanel"}
 BUTTON_SIZE = 128
 RED_DOT = MENU_DIR + "red_dot"
 DIAMOND = MENU_DIR + "diamond"

@@ -7,7 +7,7 @@ from cannon_content.effects import sparks
 from cannon_content.nodes import lit_material, node
 from gen_levels import BOSS_COUNT, NORMAL_COUNT
 
-from . import backgrounds, hud, pictures
+from . import backgrounds, hud, pictures, shops
 
 DEFAULT_SCENE = "Scenes_20"
 BLOCK_TEXTURES = ["Materials/Textures/Block_01", "Materials/Textures/Block_02", "Materials/Textures/Block_03"]
@@ -31,7 +31,7 @@ def camera():
     return node("Main Camera", CAMERA_POSITION, (CAMERA_PITCH, 0, 0), tag="MainCamera", components=[
         # The cannon adapts the field of view to the screen's shape when it starts.
         {"type": "Camera", "fieldOfView": 32.5, "nearClipPlane": 0.3, "farClipPlane": 400,
-         "backgroundColor": [*sky_top, 1]},
+         "backgroundColor": [*sky_top, 1], "cullingMask": shops.MAIN_CAMERA_MASK},
         {"type": "CameraShake"},
         {"type": "CameraFit", "fieldOfView": 32.5, "tallestFittedHeight": round(CAMERA_TALLEST_FITTED_HEIGHT, 4)},
     ])
@@ -84,7 +84,8 @@ def scene_file():
         game_world(),
         kill_zone(),
         node("GlassChunks", components=[{"type": "ObjectPool", "poolName": "GlassChunks"}]),
-        hud.canvas(),
+        shops.install(hud.canvas()),
+        shops.model_camera(),
         # The main UI controller loads the chosen background scene when it starts.
         {"template": "Battle/Cannon", "tag": "Player", "transform": {"position": list(backgrounds.CANNON_POSITION)}},
     ]}

@@ -13,36 +13,17 @@
 #include "game/core/EventMessenger.h"
 #include "game/core/GameConst.h"
 #include "game/ui/GuideManager.h"
-#include "tests/game/ui/ShippedBattleFixture.h"
-#include "tests/support/TempFolder.h"
+#include "tests/game/ui/StoredBattleFixture.h"
 
 namespace qx::test {
 namespace {
 
-class MenusSceneTest : public ShippedBattleFixture {
+class MenusSceneTest : public StoredBattleFixture {
  protected:
-  void SetUp() override {
-    OpenStore();
-    ShippedBattleFixture::SetUp();
-  }
   void TearDown() override {
-    ShippedBattleFixture::TearDown();
+    StoredBattleFixture::TearDown();
     AudioListener::SetPause(false);
-    SettingsStore::SetCurrent(nullptr);
     GameConfig::TestMode = false;
-  }
-
-  void OpenStore() {
-    auto opened = SettingsStore::Open(folder_.path() / "settings.sqlite");
-    ASSERT_TRUE(opened) << opened.error();
-    store_ = std::move(opened.value());
-    SettingsStore::SetCurrent(store_.get());
-  }
-
-  // As a new start of the game: the scene loaded again from the store.
-  void Restart() {
-    ASSERT_TRUE(engine().LoadScene("Main")) << engine().lastLoadError();
-    StepFrames(1);
   }
 
   bool Active(const char* path) {
@@ -55,15 +36,15 @@ class MenusSceneTest : public ShippedBattleFixture {
     ASSERT_TRUE(Active("ButtonCanvas/SettingPanel"));
   }
 
-  TempFolder folder_;
-  std::unique_ptr<SettingsStore> store_;
 };
 
 TEST_F(MenusSceneTest, TheMenuShowsOnlyButtonsWhosePanelsExist) {
   EXPECT_TRUE(Active("ButtonCanvas/MenuPanel/BtnSetting"));
-  for (const char* button : {"BtnShop", "BtnScene", "BtnSuperFire", "BtnCollection"}) {
+  const std::pair<const char*, bool> buttons[] = {
+      {"BtnShop", true}, {"BtnScene", true}, {"BtnSuperFire", true}, {"BtnCollection", false}};
+  for (const auto& [button, shown] : buttons) {
     const std::string path = std::string("ButtonCanvas/MenuPanel/ShopButtons/") + button;
-    EXPECT_FALSE(Active(path.c_str())) << button << " opens no panel yet";
+    EXPECT_EQ(Active(path.c_str()), shown) << button << (shown ? " opens its shop" : " opens no panel yet");
   }
   EXPECT_EQ(scene().Find("ButtonCanvas/MenuPanel/levelNoText")->GetComponent<Text>()->text, "LEVEL  1");
   Animation* clips = ui().DiamondAnimation.Get();
