@@ -5,7 +5,7 @@ the score and level texts and the shell icons ("AmmoDisplay")."""
 
 from cannon_content.nodes import node
 
-from . import panels, pictures, sounds
+from . import panels, pictures
 
 SPRITE_DIR = "UIAssets/BattlePanel/"
 START_SPRITE = SPRITE_DIR + "btn_start"
@@ -60,12 +60,12 @@ def canvas():
     controller = {"type": "GameUI", "menuPanel": "ButtonCanvas/MenuPanel", "hudPanel": "ButtonCanvas/HudPanel"}
     controller.update(panels.controller_fields())
     controller.update(menu.controller_fields())
-    return sounds.add_to(node("ButtonCanvas", tag="ButtonCanvas", layer="UI", components=[
+    return node("ButtonCanvas", tag="ButtonCanvas", layer="UI", components=[
         {"type": "CanvasScaler", "referenceResolution": list(REFERENCE), "matchWidthOrHeight": 0},
         {"type": "UIScaler"},  # fits the width on tall screens and the height on wide ones
         {"type": "Canvas", "sortingOrder": 0},
         controller,
-    ], children=[menu.menu_panel(), hud_panel(), *panels.nodes(), *menu.canvas_children()]))
+    ], children=[menu.menu_panel(), hud_panel(), *panels.nodes(), *menu.canvas_children()])
 
 
 def generate():
