@@ -2,6 +2,7 @@
 
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/ui/UIMethods.h"
 
 namespace qx {
 
@@ -12,6 +13,9 @@ QX_REGISTER_COMPONENT(AudioSource) {
       .Field("mute", &AudioSource::mute)
       .Field("playOnAwake", &AudioSource::playOnAwake);
 }
+
+// A scene file lets a button sound by binding its click to the source that holds the click clip.
+QX_REGISTER_UI_METHOD(AudioSource, Play);
 
 void AudioSource::Play() {
   if (!IsActiveAndEnabled()) return;

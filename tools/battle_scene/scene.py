@@ -7,7 +7,7 @@ from cannon_content.effects import sparks
 from cannon_content.nodes import lit_material, node
 from gen_levels import BOSS_COUNT, NORMAL_COUNT
 
-from . import backgrounds, battle_props, hud, pictures, shops
+from . import backgrounds, battle_props, hud, pictures, shops, sounds
 
 DEFAULT_SCENE = "Scenes_20"
 BLOCK_TEXTURES = ["Materials/Textures/Block_01", "Materials/Textures/Block_02", "Materials/Textures/Block_03"]
@@ -85,7 +85,7 @@ def scene_file():
         game_world(),
         kill_zone(),
         node("GlassChunks", components=[{"type": "ObjectPool", "poolName": "GlassChunks"}]),
-        shops.install(hud.canvas()),
+        sounds.add_to(shops.install(hud.canvas())),  # last, so every button of the canvas clicks
         shops.model_camera(),
         # The main UI controller loads the chosen background scene when it starts.
         {"template": "Battle/Cannon", "tag": "Player", "transform": {"position": list(backgrounds.CANNON_POSITION)}},

@@ -9,6 +9,8 @@ CLIP_DIR = "Battle/CannonClips/"
 COUNTER_COLOR = [253 / 255, 224 / 255, 146 / 255, 1.0]
 SHADOW_COLOR = [0.1, 0.06, 0.02, 0.75]
 SHADOW_OFFSET = (0.04, -0.04, 0.02)  # right, down and behind the text, seen from the camera
+COUNTER_AT = (0.72, 1.25, -0.3)  # right of the turret, in the cannon's space
+BONUS_AT = (-0.25, 0.5, 0)  # over the counter, leaning toward the turret so it stays on a narrow screen
 AIM_DEPTH = 18.0  # the stage (z = 14) seen from the battle camera at z = -4
 
 
@@ -37,11 +39,11 @@ def generate():
     ball_text = text_with_shadow("BallText", "X5", 0.5, (0, 0, 0))
     ball_text.setdefault("components", []).append(
         {"type": "Animation", "clip": warning, "playAutomatically": False})
-    # Just above the turret: the camera looks down from close behind, so anything higher stands over the
-    # stage on the screen.
-    counter = node("Counter", (0, 1.6, 0),
+    # Beside the turret, low: above the turret it would stand over the stage's bottom blocks on the screen,
+    # and a tall cannon model would cover it.
+    counter = node("Counter", COUNTER_AT,
                    components=[{"type": "Animation", "clip": pulse, "playAutomatically": False}],
-                   children=[ball_text, text_with_shadow("ExtraText", "+0 Bonus", 0.3, (0, 0.5, 0), active=False)])
+                   children=[ball_text, text_with_shadow("ExtraText", "+0 Bonus", 0.3, BONUS_AT, active=False)])
     # The aim point lies this far in front of the camera: the depth of the stage's middle as the battle
     # camera sees it, so a shot flies through the point of the stack under the pointer.
     controller = {

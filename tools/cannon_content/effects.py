@@ -118,6 +118,27 @@ def hit(color, count=40, speed=(2.5, 6.0), size=(0.25, 0.5)):
     return particles(color, burst=count, lifetime=(0.3, 0.8), speed=speed, size=size)
 
 
+def crackle(color, rate=70.0):
+    """An electric field that travels with its shell: a bright flickering core and short glints that
+    snap out of it, big enough to read on a phone screen."""
+    core = particles(color, rate=rate, looping=True, lifetime=(0.12, 0.25), speed=(0.3, 1.2), size=(0.5, 0.8),
+                     radius=0.25, size_end=0.5)
+    glints = particles(WHITE_HOT, end_color=(color[0], color[1], color[2], 0.0), rate=rate * 0.6, looping=True,
+                       lifetime=(0.1, 0.22), speed=(3.0, 6.0), size=(0.3, 0.45), radius=0.2, size_end=0.6,
+                       material=SPARK)
+    return [core, glints]
+
+
+def discharge(color, linger=False):
+    """An electric hit: a white flash, a burst of the shell's colour and glints thrown wide; with `linger`
+    the field keeps crackling where the effect stays (the adsorbing shell carries its hit effect)."""
+    flash = particles(WHITE_HOT, end_color=(color[0], color[1], color[2], 0.0), burst=1, lifetime=(0.15, 0.2),
+                      speed=(0.0, 0.0), size=(2.6, 3.0), size_end=1.4)
+    layers = [flash, *struck(color, count=70, speed=(3.0, 8.0), size=(0.4, 0.8)),
+              sparks(WHITE_HOT, count=30, speed=(6.0, 12.0))]
+    return layers + crackle(color, rate=45.0) if linger else layers
+
+
 def aura(color):
     return particles(color, rate=30.0, looping=True, lifetime=(0.8, 1.2), speed=(0.3, 0.8), size=(0.15, 0.3),
                      shape="Hemisphere", radius=1.1, gravity=-0.05, space="Local")
@@ -130,6 +151,7 @@ ARC = rgba(0.7, 0.5, 1.0)
 ARC_TEAL = rgba(0.3, 1.0, 0.9)
 GOLD = rgba(1.0, 0.85, 0.3)
 SMOKE = rgba(0.7, 0.7, 0.7, 0.8)
+WHITE_HOT = rgba(0.95, 0.95, 1.0)
 
 EFFECTS = {
     "effects_FireMuzzle_01": fired(FIRE),
@@ -140,12 +162,12 @@ EFFECTS = {
     "effects_Ice_Attach_01": attach(ICE),
     "effects_Fire_Attach_01": attach(FIRE),
     "effects_Fire_Attach_02": attach(FIRE_HOT),
-    "effects_Lighting_Attach_01": attach(ARC),
-    "effects_Lighting_Attach_02": attach(ARC_TEAL),
+    "effects_Lighting_Attach_01": crackle(ARC),
+    "effects_Lighting_Attach_02": crackle(ARC_TEAL),
     "effects_IceHit": struck(ICE),
     "effects_TNT": blast(),
-    "effects_LightingHit_01": struck(ARC),
-    "effects_LightingHit_02": struck(ARC_TEAL),
+    "effects_LightingHit_01": discharge(ARC),
+    "effects_LightingHit_02": discharge(ARC_TEAL, linger=True),
     "effects_FireHit_02": struck(FIRE_HOT, count=60),
     "effects_FireSun_02": hit(FIRE_HOT, count=30, speed=(2.0, 4.0)),
     "effects_SF_00_01": aura(GOLD),

@@ -1,5 +1,6 @@
 // The battle camera frames every shipped level: on a phone-shaped screen each block lies inside the view,
-// with a margin, and above the top of the cannon, so neither the screen edge nor the cannon hides it.
+// with a margin, and above the top of the cannon, so neither the screen edge nor the cannon hides it; the
+// cannon's shell counter and bonus label stand below every block.
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Screen.h"
+#include "engine/render/TextMesh.h"
+#include "engine/render/TextMeshGeometry.h"
 #include "game/battle/CannonController.h"
 #include "game/battle/GameWorld.h"
 #include "game/battle/LevelBuilder.h"
@@ -40,6 +43,22 @@ ViewBox Project(const Camera& camera, const std::vector<MeshRenderer*>& renderer
       const float y = screen.y / static_cast<float>(Screen::height());
       box = {std::min(box.left, x), std::max(box.right, x), std::min(box.bottom, y), std::max(box.top, y)};
     }
+  }
+  return box;
+}
+
+// Where a 3D text's glyphs fall on the screen, as fractions from the bottom-left corner, showing `value`
+// (one of the widest texts it shows in play, in either language).
+ViewBox ProjectText(const Camera& camera, TextMesh& label, const char* value) {
+  label.text = value;
+  std::vector<SpriteVertex> glyphs;
+  EXPECT_TRUE(AppendTextMeshGlyphs(label, 48.0f, glyphs));
+  ViewBox box;
+  for (const SpriteVertex& corner : glyphs) {
+    const glm::vec3 screen = camera.WorldToScreenPoint(corner.position);
+    const float x = screen.x / static_cast<float>(Screen::width());
+    const float y = screen.y / static_cast<float>(Screen::height());
+    box = {std::min(box.left, x), std::max(box.right, x), std::min(box.bottom, y), std::max(box.top, y)};
   }
   return box;
 }
@@ -113,6 +132,25 @@ TEST_P(LevelFramingTest, EveryLevelLiesInsideTheViewAboveTheCannon) {
   EXPECT_GE(worst.bottom, cannonBox.top + kMargin)
       << worstName[2] << " (the cannon's top is at " << cannonBox.top << ")";
   EXPECT_LE(worst.top, 1.0f - kMargin) << worstName[3];
+
+  // The shell counter and the bonus label stand below every block and inside the screen.
+  ASSERT_NE(cannon->BallText.Get(), nullptr);
+  ASSERT_NE(cannon->ExtraText.Get(), nullptr);
+  const struct {
+    TextMesh* label;
+    const char* widest;
+  } labels[] = {{cannon->BallText.Get(), "X10"},
+                {cannon->BallText.Get(), "EMPTY"},
+                {cannon->BallText.Get(), "已耗尽"},
+                {cannon->ExtraText.Get(), "+10 Bonus"}};
+  for (const auto& [label, widest] : labels) {
+    const ViewBox box = ProjectText(*camera, *label, widest);
+    ASSERT_LT(box.bottom, box.top) << widest;
+    EXPECT_LT(box.top, worst.bottom) << widest << " reaches up to the lowest block (" << worstName[2] << ")";
+    EXPECT_GE(box.left, 0.0f) << widest;
+    EXPECT_LE(box.right, 1.0f) << widest;
+    EXPECT_GE(box.bottom, 0.0f) << widest;
+  }
 }
 
 // A phone, a tall phone, a landscape window and a 4:3 one.

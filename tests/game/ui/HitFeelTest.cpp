@@ -7,7 +7,10 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/assets/ObjectTree.h"
+#include "engine/assets/Resources.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/battle/Explosion.h"
 #include "tests/game/ui/ShippedBattleFixture.h"
 
 namespace qx::test {
@@ -59,6 +62,24 @@ TEST_F(HitFeelTest, ABlockPushedOffTheBaseIsTakenWithinASecond) {
     ++frames;
   }
   EXPECT_LE(frames * kFrameSeconds, 1.0f);
+}
+
+TEST_F(HitFeelTest, ATntBlastThrowsTheBlockBesideIt) {
+  StartLevel();
+  Object& block = *Blocks().front();
+  const glm::vec3 beside = block.transform().position() + glm::vec3(1.0f, 0.0f, 0.0f);
+  auto tntTemplate = Resources::Load<Template>("Obstacles/TNT-Box");
+  ASSERT_TRUE(tntTemplate) << tntTemplate.error();
+  const glm::quat noRotation(1.0f, 0.0f, 0.0f, 0.0f);
+  auto tnt = Instantiate(scene(), *tntTemplate.value(), InstantiateOptions{nullptr, &beside, &noRotation});
+  ASSERT_TRUE(tnt) << tnt.error();
+  StepFrames(1, kFrameSeconds);
+
+  tnt.value()->GetComponent<Explosion>()->DoExplosion(nullptr);
+  StepFrames(2, kFrameSeconds);
+  const glm::vec3 velocity = block.GetComponent<Rigidbody>()->velocity();
+  EXPECT_GT(glm::length(velocity), 3.0f) << "a blast one unit away should visibly throw the block";
+  EXPECT_LT(velocity.x, 0.0f) << "away from the blast";
 }
 
 }  // namespace
