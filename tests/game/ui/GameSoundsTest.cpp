@@ -97,6 +97,8 @@ TEST_P(GameSoundsMoments, PlaysItsClip) {
 }
 
 TEST_P(GameSoundsMoments, SoundOffKeepsItQuiet) {
+  // As the settings switch leaves it: the player's choice and the paused audio.
+  ui().EnableVoice = false;
   AudioListener::SetPause(true);
   Happen();
   EXPECT_TRUE(silent_->AudibleClips().empty()) << moment().name;
