@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -15,6 +14,7 @@
 #include "game/battle/MovementScript.h"
 #include "game/battle/NoOfBalls.h"
 #include "tests/game/battle/BattleFixture.h"
+#include "tests/game/battle/ShippedLevelNames.h"
 
 namespace qx::test {
 namespace {
@@ -23,16 +23,6 @@ constexpr float kRestSeconds = 5.0f;
 // The stage's top is at y = 0; a block that stays on it keeps its centre above this.
 constexpr float kLowestRestingCentre = -0.25f;
 constexpr int kFramesPerLook = 10;
-
-std::vector<std::string> LevelDataNames() {
-  std::vector<std::string> names;
-  for (const auto& entry :
-       std::filesystem::directory_iterator(std::filesystem::path(QX_DEFAULT_ASSETS_DIR) / "Datas")) {
-    if (entry.path().extension() == ".json") names.push_back(entry.path().stem().string());
-  }
-  std::sort(names.begin(), names.end());
-  return names;
-}
 
 class LevelContentTest : public BattleFixture {};
 
@@ -43,7 +33,7 @@ bool AllAsleep(const std::vector<Ref<Object>>& obstacles) {
 }
 
 TEST_F(LevelContentTest, EveryLevelBuildsAndRestsOnItsBase) {
-  const std::vector<std::string> names = LevelDataNames();
+  const std::vector<std::string> names = ShippedLevelNames();
   ASSERT_EQ(names.size(), 234u + 42u);
   const int restFrames = static_cast<int>(kRestSeconds / Time::fixedDeltaTime);
   for (const std::string& name : names) {

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <array>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -19,6 +18,7 @@
 #include "game/battle/GameWorld.h"
 #include "game/battle/LevelBuilder.h"
 #include "tests/game/battle/BattleFixture.h"
+#include "tests/game/battle/ShippedLevelNames.h"
 
 namespace qx::test {
 namespace {
@@ -63,16 +63,6 @@ ViewBox ProjectText(const Camera& camera, TextMesh& label, const char* value) {
   return box;
 }
 
-std::vector<std::string> LevelDataNames() {
-  std::vector<std::string> names;
-  for (const auto& entry :
-       std::filesystem::directory_iterator(std::filesystem::path(QX_DEFAULT_ASSETS_DIR) / "Datas")) {
-    if (entry.path().extension() == ".json") names.push_back(entry.path().stem().string());
-  }
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
 std::vector<MeshRenderer*> ObstacleRenderers(Object& root) {
   std::vector<MeshRenderer*> blocks;
   for (MeshRenderer* renderer : root.GetComponentsInChildren<MeshRenderer>()) {
@@ -109,7 +99,7 @@ TEST_P(LevelFramingTest, EveryLevelLiesInsideTheViewAboveTheCannon) {
   EXPECT_GE(cannonBox.left, 0.0f);
   EXPECT_LE(cannonBox.right, 1.0f);
 
-  const std::vector<std::string> names = LevelDataNames();
+  const std::vector<std::string> names = ShippedLevelNames();
   ASSERT_EQ(names.size(), 234u + 42u);
   // The level that comes nearest to each edge.
   ViewBox worst{2.0f, -1.0f, 2.0f, -1.0f};
