@@ -31,6 +31,21 @@ class MenusSceneTest : public StoredBattleFixture {
     return found && found->activeInHierarchy();
   }
 
+  // Plays the x2 multiplier's video, ending as scripted, on a won level whose reward is 100; returns the
+  // diamonds held before.
+  int PlayMultiplyVideo(RewardedOutcome outcome) {
+    AdvertService& adverts = PlatformServices::Current().adverts();
+    adverts.SetRewardedVideoAvailable(true);
+    adverts.SetCompletionFrames(2);
+    ui().state = GameState::LevelUp;
+    ui().LevelReward = 100;
+    const int before = ui().Diamond;
+    adverts.ScriptRewardedVideo(outcome);
+    ui().OnClickMuchDiamond(2);
+    StepFrames(10);
+    return before;
+  }
+
   void OpenSettings() {
     Tap(CentreOf("ButtonCanvas/MenuPanel/BtnSetting"));
     ASSERT_TRUE(Active("ButtonCanvas/SettingPanel"));
@@ -171,31 +186,14 @@ TEST_F(MenusSceneTest, AMultiplyVideoThatIsNotAvailablePaysNothingAndHidesTheLoa
 }
 
 TEST_F(MenusSceneTest, AMultiplyVideoClosedWithoutItsRewardPaysNothing) {
-  AdvertService& adverts = PlatformServices::Current().adverts();
-  adverts.SetRewardedVideoAvailable(true);
-  adverts.SetCompletionFrames(2);
-  ui().state = GameState::LevelUp;
-  ui().LevelReward = 100;
-  const int before = ui().Diamond;
-
-  adverts.ScriptRewardedVideo(RewardedOutcome::CloseOnly);
-  ui().OnClickMuchDiamond(2);
-  StepFrames(10);
+  const int before = PlayMultiplyVideo(RewardedOutcome::CloseOnly);
   EXPECT_EQ(ui().Diamond, before) << "closed without its reward";
   EXPECT_FALSE(Active("ButtonCanvas/LoadingMask"));
   EXPECT_EQ(ui().state, GameState::LevelUp);
 }
 
 TEST_F(MenusSceneTest, TheMultiplyVideoPaysWhenItsRewardArrivesAfterTheClose) {
-  AdvertService& adverts = PlatformServices::Current().adverts();
-  adverts.SetRewardedVideoAvailable(true);
-  adverts.SetCompletionFrames(2);
-  ui().state = GameState::LevelUp;
-  ui().LevelReward = 100;
-  const int before = ui().Diamond;
-  adverts.ScriptRewardedVideo(RewardedOutcome::CloseThenReward);
-  ui().OnClickMuchDiamond(2);
-  StepFrames(10);
+  const int before = PlayMultiplyVideo(RewardedOutcome::CloseThenReward);
   EXPECT_EQ(ui().Diamond, before + 100);
   EXPECT_EQ(store_->GetInt(GameConst::KeyDiamondCount), before + 100);
   EXPECT_FALSE(Active("ButtonCanvas/LoadingMask"));
