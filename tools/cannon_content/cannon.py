@@ -9,8 +9,8 @@ CLIP_DIR = "Battle/CannonClips/"
 COUNTER_COLOR = [253 / 255, 224 / 255, 146 / 255, 1.0]
 SHADOW_COLOR = [0.1, 0.06, 0.02, 0.75]
 SHADOW_OFFSET = (0.04, -0.04, 0.02)  # right, down and behind the text, seen from the camera
-COUNTER_AT = (0.72, 1.25, -0.3)  # right of the turret, in the cannon's space
-BONUS_AT = (-0.25, 0.5, 0)  # over the counter, leaning toward the turret so it stays on a narrow screen
+COUNTER_AT = (0, 0.6, -1.0)  # in front of the carriage, in the cannon's space
+BONUS_AT = (0, 0.45, 0)  # over the counter
 AIM_DEPTH = 18.0  # the stage (z = 14) seen from the battle camera at z = -4
 
 
@@ -36,11 +36,11 @@ def generate():
         warning + ".anim.json": clip("BallTextWarningAnimation",
                                      scale_curves("", [(0, 1.0), (0.12, 1.4), (0.24, 0.9), (0.36, 1.0)])),
     }
-    ball_text = text_with_shadow("BallText", "X5", 0.5, (0, 0, 0))
+    ball_text = text_with_shadow("BallText", "X5", 0.4, (0, 0, 0))
     ball_text.setdefault("components", []).append(
         {"type": "Animation", "clip": warning, "playAutomatically": False})
-    # Beside the turret, low: above the turret it would stand over the stage's bottom blocks on the screen,
-    # and a tall cannon model would cover it.
+    # Low in front of the carriage: above the turret it would stand over the stage's bottom blocks on the
+    # screen and a tall cannon model would cover it; beside it, the HUD's trial and super-fire buttons do.
     counter = node("Counter", COUNTER_AT,
                    components=[{"type": "Animation", "clip": pulse, "playAutomatically": False}],
                    children=[ball_text, text_with_shadow("ExtraText", "+0 Bonus", 0.3, BONUS_AT, active=False)])
