@@ -21,6 +21,30 @@ void RecordingDispatcher::NearCallback(btBroadphasePair& pair, btCollisionDispat
   for (int i = 0; i < self.scratch_.size(); ++i) self.refreshed.push_back(self.scratch_[i]);
 }
 
+void EngineDynamicsWorld::predictUnconstraintMotion(btScalar timeStep) {
+  // Bullet's own loop, noting on the way the bodies that are awake before anything of the step runs.
+  liveAtStart_.clear();
+  for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+    btRigidBody* body = m_nonStaticRigidBodies[i];
+    if (body->isActive()) liveAtStart_.push_back({body, body->getLinearVelocity()});
+    if (!body->isStaticOrKinematicObject()) {
+      body->applyDamping(timeStep);
+      body->predictIntegratedTransform(timeStep, body->getInterpolationWorldTransform());
+    }
+  }
+}
+
+void EngineDynamicsWorld::synchronizeMotionStates() {
+  // Bullet's loop over the moving bodies at the end of a step, noting those that are awake.
+  activeAtEnd_.clear();
+  for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+    btRigidBody* body = m_nonStaticRigidBodies[i];
+    if (!body->isActive()) continue;
+    activeAtEnd_.push_back(body);
+    synchronizeSingleMotionState(body);
+  }
+}
+
 void EngineDynamicsWorld::RemoveObjects(const std::vector<btCollisionObject*>& objects) {
   if (objects.empty()) return;
   // Leaving objects are marked in a user field the engine leaves free, so that telling them apart costs

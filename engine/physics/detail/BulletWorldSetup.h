@@ -32,7 +32,23 @@ class RecordingDispatcher : public btCollisionDispatcher {
 
 class EngineDynamicsWorld : public btDiscreteDynamicsWorld {
  public:
+  // A body awake as the step began, with its linear velocity then.
+  struct LiveBody {
+    btRigidBody* body;
+    btVector3 velocity;
+  };
+
   using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+  // Noted during the step by the loops Bullet makes over its bodies anyway, so that the engine's own
+  // work after a step follows what is awake rather than everything in the world.
+  const std::vector<LiveBody>& liveAtStart() const { return liveAtStart_; }
+  const std::vector<btRigidBody*>& activeAtEnd() const { return activeAtEnd_; }
+  // Before each step: a step of zero seconds runs none of the loops that fill the lists.
+  void ForgetLiveBodies() {
+    liveAtStart_.clear();
+    activeAtEnd_.clear();
+  }
+  void synchronizeMotionStates() override;
   // The contacts Bullet predicted this step for fast bodies, ahead of where they touch.
   const btAlignedObjectArray<btPersistentManifold*>& predictiveManifolds() const {
     return m_predictiveManifolds;
@@ -40,6 +56,13 @@ class EngineDynamicsWorld : public btDiscreteDynamicsWorld {
   // Takes many objects (bodies or not) out at once: one pass over the overlapping pairs and the body
   // list for all of them, where removeRigidBody walks both once per body.
   void RemoveObjects(const std::vector<btCollisionObject*>& objects);
+
+ protected:
+  void predictUnconstraintMotion(btScalar timeStep) override;
+
+ private:
+  std::vector<LiveBody> liveAtStart_;
+  std::vector<btRigidBody*> activeAtEnd_;
 };
 
 struct BulletWorldSetup {

@@ -135,6 +135,8 @@ WorldImpl::~WorldImpl() {
 void WorldImpl::Add(Rigidbody& rigidbody) {
   auto record = std::make_unique<BodyRecord>();
   record->rigidbody = &rigidbody;
+  record->transform = &rigidbody.transform();
+  record->order = ++bodyOrder_;
   rigidbody.record_ = record.get();
   bodies_.push_back(std::move(record));
   ++attachGeneration_;
@@ -153,12 +155,20 @@ void WorldImpl::Remove(Rigidbody& rigidbody) {
   }
   record->rigidbody = nullptr;
   rigidbody.record_ = nullptr;
+  ++leftRecords_;
   ++attachGeneration_;
+}
+
+void WorldImpl::QueueForces(BodyRecord& record) {
+  if (record.forceQueued) return;
+  record.forceQueued = true;
+  forced_.push_back(&record);
 }
 
 void WorldImpl::Add(Collider& collider) {
   auto record = std::make_unique<ColliderRecord>();
   record->collider = &collider;
+  record->transform = &collider.transform();
   record->order = collider.creationOrder();
   collider.record_ = record.get();
   colliders_.push_back(std::move(record));
@@ -168,6 +178,7 @@ void WorldImpl::Remove(Collider& collider) {
   if (!collider.record_) return;
   collider.record_->collider = nullptr;
   collider.record_ = nullptr;
+  ++leftRecords_;
 }
 
 BodyRecord* WorldImpl::ResolveBody(const Collider& collider) const {
@@ -205,7 +216,7 @@ ColliderRecord* WorldImpl::ColliderAt(const btCollisionObject* object, int child
 bool WorldImpl::RestsInWorld(const Collider& collider) const {
   const ColliderRecord* record = collider.record_;
   if (!record || !record->collider || !record->wanted || record->builtTrigger) return false;
-  if (record->body) return record->body->inWorld && !record->body->liveInStep;
+  if (record->body) return record->body->inWorld && !LiveInStep(*record->body);
   return record->inWorld && !record->object->isActive();
 }
 
@@ -237,7 +248,9 @@ void WorldImpl::Sync() {
   // Colliders first: they tell their bodies whether their shapes changed.
   for (auto& collider : colliders_) SyncColliderShape(*collider);
   for (auto& body : bodies_) SyncBody(*body);
-  for (auto& collider : colliders_) SyncOwnObject(*collider);
+  for (auto& collider : colliders_) {
+    if (collider->inWorld || (collider->collider && collider->OwnsObject())) SyncOwnObject(*collider);
+  }
   FlushLeaving();
   FreeLeftRecords();
   carriedSilently_ = false;
@@ -252,7 +265,7 @@ void WorldImpl::SyncColliderShape(ColliderRecord& record) {
     return;
   }
   const Collider& collider = *record.collider;
-  const Transform& transform = collider.transform();
+  const Transform& transform = *record.transform;
   record.moved = transform.poseVersion() != record.seenPoseVersion;
   record.seenPoseVersion = transform.poseVersion();
   if (record.moved || record.attachGeneration != attachGeneration_) {
@@ -333,7 +346,7 @@ void WorldImpl::SyncBody(BodyRecord& record) {
   }
   if (refit) RefitBody(record);
   if (rigidbody.settingsVersion_ != record.builtSettings) ApplySettings(record);
-  const Transform& transform = rigidbody.transform();
+  const Transform& transform = *record.transform;
   const bool carried = carriedSilently_ && kind == BodyKind::Kinematic && transform.parent() &&
                        PoseDrifted(transform, record.setPosition, record.setRotation);
   if (transform.poseVersion() != record.seenPoseVersion || carried) TeleportBody(record);
@@ -618,7 +631,7 @@ void WorldImpl::SyncOwnObject(ColliderRecord& record) {
     RebuildOwnObject(record);
     return;
   }
-  const Transform& transform = record.collider->transform();
+  const Transform& transform = *record.transform;
   // A trigger on a moving body follows it; its transform is moved silently by the write-back.
   const bool onMovingBody = record.body && record.body->kind == BodyKind::Dynamic;
   const bool rescaled = record.rescaled;
@@ -693,8 +706,13 @@ void WorldImpl::RemoveOwnObject(ColliderRecord& record, bool deferred) {
 }
 
 void WorldImpl::FreeLeftRecords() {
+  retiredShapes_.clear();
+  retiredCompounds_.clear();
+  if (leftRecords_ == 0) return;
+  leftRecords_ = 0;
   std::erase_if(bodies_, [&](const std::unique_ptr<BodyRecord>& body) {
     if (body->rigidbody) return false;
+    if (body->forceQueued) std::erase(forced_, body.get());
     for (ColliderRecord* collider : body->attached) {
       collider->body = nullptr;
       collider->objectStale = true;
@@ -704,8 +722,6 @@ void WorldImpl::FreeLeftRecords() {
   });
   std::erase_if(colliders_,
                 [](const std::unique_ptr<ColliderRecord>& collider) { return !collider->collider; });
-  retiredShapes_.clear();
-  retiredCompounds_.clear();
 }
 
 int WorldImpl::bodiesInWorld() const {

@@ -40,7 +40,8 @@ inline constexpr int kColliderTag = 2;
 struct BodyRecord;
 
 struct ColliderRecord {
-  Collider* collider = nullptr;  // null once the component has left
+  Collider* collider = nullptr;          // null once the component has left
+  const Transform* transform = nullptr;  // its object's, read every sync
   uint64_t order = 0;
   BodyRecord* body = nullptr;  // the body it moves with; null while static
   uint64_t attachGeneration = 0;
@@ -73,7 +74,8 @@ struct ColliderRecord {
 };
 
 struct BodyRecord {
-  Rigidbody* rigidbody = nullptr;  // null once the component has left
+  Rigidbody* rigidbody = nullptr;        // null once the component has left
+  const Transform* transform = nullptr;  // its object's, read every sync
   std::unique_ptr<btRigidBody> body;
   std::unique_ptr<btCompoundShape> compound;
   btSphereShape placeholder{0.05f};       // the shape of a body with no solid collider; it touches nothing
@@ -93,8 +95,10 @@ struct BodyRecord {
   uint64_t seenPoseVersion = ~0ull;
   glm::vec3 setPosition{0.0f};
   glm::quat setRotation{1.0f, 0.0f, 0.0f, 0.0f};
-  glm::vec3 stepVelocity{0.0f};  // linear velocity as the step began, for the contact reports
-  bool liveInStep = false;       // awake as the step began, so Bullet refreshed its contacts
+  uint64_t order = 0;            // write-backs go parents first, in the order the bodies came
+  glm::vec3 stepVelocity{0.0f};  // linear velocity as the step began, while liveStep is this step
+  uint64_t liveStep = 0;     // the last step it was awake as the step began (Bullet refreshed its contacts)
+  bool forceQueued = false;  // in the list of bodies with gathered forces
 };
 
 class WorldImpl {
@@ -108,6 +112,8 @@ class WorldImpl {
   void Remove(Rigidbody& rigidbody);
   void Add(Collider& collider);
   void Remove(Collider& collider);
+  // The body gathered a force or velocity change to apply at the next step.
+  void QueueForces(BodyRecord& record);
 
   void Sync();
   // Sync, the gathered forces, one Bullet step, the write-back, then the contact events.
@@ -122,6 +128,12 @@ class WorldImpl {
 
   // The collider behind a contact: the object, and the child index Bullet gives for compounds (or, for
   // a point that names none, the child nearest to it).
+  // The body was awake as this step began (for a dynamic one: its velocity then), else zero.
+  bool LiveInStep(const BodyRecord& record) const { return record.liveStep == steps_; }
+  glm::vec3 StepVelocity(const BodyRecord& record) const {
+    return LiveInStep(record) ? record.stepVelocity : glm::vec3(0.0f);
+  }
+
   ColliderRecord* ColliderAt(const btCollisionObject* object, int childIndex,
                              const btVector3& worldPoint) const;
   // A solid collider in the world whose contacts were not refreshed in the last step.
@@ -158,6 +170,8 @@ class WorldImpl {
   void RemoveOwnObject(ColliderRecord& record, bool deferred = false);
   void FreeLeftRecords();
   void ApplyPendingForces();
+  // The bodies awake as the step began: their velocities then, and their resting pairs looked at again.
+  void NoteLiveBodies();
   void WriteBack();
   // Sync, and the bounds of moved bodies brought up to date, before a query.
   void PrepareQuery();
@@ -179,6 +193,11 @@ class WorldImpl {
   std::vector<btCollisionObject*> leavingObjects_;
   std::vector<BuiltShape> retiredShapes_;
   std::vector<std::unique_ptr<btCompoundShape>> retiredCompounds_;
+  std::vector<BodyRecord*> forced_;       // bodies with gathered forces, each once
+  std::vector<BodyRecord*> writtenBack_;  // scratch of the write-back
+  size_t leftRecords_ = 0;                // records whose component left, to be freed
+  uint64_t bodyOrder_ = 0;
+  uint64_t steps_ = 0;
   uint64_t attachGeneration_ = 1;
   bool carriedSilently_ = false;  // a written-back body had children
   bool boundsLag_ = false;        // the moving bodies' bounds are still those of the step's start
