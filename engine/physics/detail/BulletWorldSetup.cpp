@@ -5,7 +5,10 @@ namespace {
 constexpr int kLeavingMark = 0x1ea5e;
 }  // namespace
 
-void RecordingDispatcher::RecordRefreshed() { setNearCallback(&RecordingDispatcher::NearCallback); }
+RecordingDispatcher::RecordingDispatcher(btCollisionConfiguration* configuration)
+    : btCollisionDispatcher(configuration) {
+  setNearCallback(&RecordingDispatcher::NearCallback);
+}
 
 void RecordingDispatcher::NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
                                        const btDispatcherInfo& info) {
@@ -13,9 +16,17 @@ void RecordingDispatcher::NearCallback(btBroadphasePair& pair, btCollisionDispat
   const auto* a = static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
   const auto* b = static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
   if (!dispatcher.needsCollision(a, b)) return;
+  // The broadphase pairs objects by bounds it pads generously, so a stack pairs every box with all its
+  // neighbours. Bounds that do not meet cannot touch: such a pair gets no contact algorithm (and no
+  // manifold to make, refresh and free) until they do. One that has an algorithm keeps being refreshed,
+  // so that its points go when the objects part.
+  if (!pair.m_algorithm && !TestAabbAgainstAabb2(pair.m_pProxy0->m_aabbMin, pair.m_pProxy0->m_aabbMax,
+                                                 pair.m_pProxy1->m_aabbMin, pair.m_pProxy1->m_aabbMax)) {
+    return;
+  }
   btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
-  if (!pair.m_algorithm) return;
   auto& self = static_cast<RecordingDispatcher&>(dispatcher);
+  if (!pair.m_algorithm || !self.recording_) return;
   self.scratch_.resize(0);
   pair.m_algorithm->getAllContactManifolds(self.scratch_);
   for (int i = 0; i < self.scratch_.size(); ++i) self.refreshed.push_back(self.scratch_[i]);

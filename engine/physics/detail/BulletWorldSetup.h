@@ -16,11 +16,12 @@ inline constexpr float kAngularSleepSpeed = 0.2f;
 inline constexpr float kSleepDelay = 0.5f;
 
 // A dispatcher that can note the manifolds it refreshes in a step: Bullet only refreshes the pairs with
-// an awake side, so the contact events read those and leave the sleeping ones alone.
+// an awake side, so the contact events read those and leave the sleeping ones alone. It also leaves pairs
+// whose bounds do not meet without a contact algorithm (see NearCallback); that part is on in every world.
 class RecordingDispatcher : public btCollisionDispatcher {
  public:
-  using btCollisionDispatcher::btCollisionDispatcher;
-  void RecordRefreshed();
+  explicit RecordingDispatcher(btCollisionConfiguration* configuration);
+  void RecordRefreshed() { recording_ = true; }
   // The manifolds refreshed since the last clear, each once.
   std::vector<btPersistentManifold*> refreshed;
 
@@ -28,6 +29,7 @@ class RecordingDispatcher : public btCollisionDispatcher {
   static void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
                            const btDispatcherInfo& info);
   btManifoldArray scratch_;
+  bool recording_ = false;
 };
 
 class EngineDynamicsWorld : public btDiscreteDynamicsWorld {
