@@ -40,27 +40,28 @@ inline constexpr int kColliderTag = 2;
 struct BodyRecord;
 
 struct ColliderRecord {
+  // What every sync reads comes first, so that a collider that did not change costs few cache lines.
   Collider* collider = nullptr;          // null once the component has left
-  const Transform* transform = nullptr;  // its object's, read every sync
+  const Transform* transform = nullptr;  // its object's
+  BodyRecord* body = nullptr;            // the body it moves with; null while static
   uint64_t order = 0;
-  BodyRecord* body = nullptr;  // the body it moves with; null while static
   uint64_t attachGeneration = 0;
   uint64_t seenPoseVersion = ~0ull;
-  bool moved = true;  // its transform changed since the last sync
-  glm::vec3 scale{1.0f};
-
-  BuiltShape shape;
   uint32_t builtShapeVersion = ~0u;
+  glm::vec3 scale{1.0f};
   glm::vec3 builtScale{0.0f};
+  bool moved = true;  // its transform changed since the last sync
   bool builtTrigger = false;
   bool hasBuiltShape = false;
   bool rescaled = false;  // its shape was rescaled in place since the last sync of its body or object
   bool wanted = false;    // enabled, on an active object, with a shape
+  bool inWorld = false;   // its own object (below) is in the world
+  bool objectStale = true;
+
+  BuiltShape shape;
 
   // Static solids and every trigger are objects of their own in the world.
   std::unique_ptr<btCollisionObject> object;
-  bool inWorld = false;
-  bool objectStale = true;
   int builtLayer = -1;
   uint64_t builtMatrixVersion = ~0ull;
   glm::vec3 setPosition{0.0f};
@@ -74,31 +75,33 @@ struct ColliderRecord {
 };
 
 struct BodyRecord {
+  // What every sync reads comes first, as for the colliders.
   Rigidbody* rigidbody = nullptr;        // null once the component has left
-  const Transform* transform = nullptr;  // its object's, read every sync
+  const Transform* transform = nullptr;  // its object's
   std::unique_ptr<btRigidBody> body;
-  std::unique_ptr<btCompoundShape> compound;
-  btSphereShape placeholder{0.05f};       // the shape of a body with no solid collider; it touches nothing
-  std::vector<ColliderRecord*> solids;    // by child index of the compound; one entry for a lone shape
-  std::vector<ColliderRecord*> attached;  // every collider record that moves with it
-  bool solidRescaled = false;             // a solid's shape was rescaled in place
-  btTransform bodyFromObject = btTransform::getIdentity();  // the body frame in its object's frame
-  btVector3 unitInertia{1.0f, 1.0f, 1.0f};                  // per kilogram
-  float innerRadius = 0.0f;
+  uint64_t seenPoseVersion = ~0ull;
+  uint64_t builtMatrixVersion = ~0ull;
+  uint32_t builtSettings = ~0u;
+  int builtLayer = -1;
   BodyKind kind = BodyKind::Dynamic;
   bool wanted = false;
   bool inWorld = false;
   bool shapeStale = true;
-  uint32_t builtSettings = ~0u;
-  int builtLayer = -1;
-  uint64_t builtMatrixVersion = ~0ull;
-  uint64_t seenPoseVersion = ~0ull;
+  bool solidRescaled = false;  // a solid's shape was rescaled in place
+  bool forceQueued = false;    // in the list of bodies with gathered forces
+
+  std::unique_ptr<btCompoundShape> compound;
+  std::vector<ColliderRecord*> solids;    // by child index of the compound; one entry for a lone shape
+  std::vector<ColliderRecord*> attached;  // every collider record that moves with it
+  btTransform bodyFromObject = btTransform::getIdentity();  // the body frame in its object's frame
+  btVector3 unitInertia{1.0f, 1.0f, 1.0f};                  // per kilogram
+  float innerRadius = 0.0f;
   glm::vec3 setPosition{0.0f};
   glm::quat setRotation{1.0f, 0.0f, 0.0f, 0.0f};
   uint64_t order = 0;            // write-backs go parents first, in the order the bodies came
   glm::vec3 stepVelocity{0.0f};  // linear velocity as the step began, while liveStep is this step
-  uint64_t liveStep = 0;     // the last step it was awake as the step began (Bullet refreshed its contacts)
-  bool forceQueued = false;  // in the list of bodies with gathered forces
+  uint64_t liveStep = 0;  // the last step it was awake as the step began (Bullet refreshed its contacts)
+  btSphereShape placeholder{0.05f};  // the shape of a body with no solid collider; it touches nothing
 };
 
 class WorldImpl {
