@@ -56,6 +56,20 @@ void EngineDynamicsWorld::synchronizeMotionStates() {
   }
 }
 
+void EngineDynamicsWorld::QueryBox(const btVector3& low, const btVector3& high,
+                                   btBroadphaseAabbCallback& callback) {
+  struct Leaves : btDbvt::ICollide {
+    btBroadphaseAabbCallback* callback;
+    void Process(const btDbvtNode* leaf) override {
+      callback->process(static_cast<const btBroadphaseProxy*>(leaf->data));
+    }
+  } leaves;
+  leaves.callback = &callback;
+  auto& broadphase = static_cast<btDbvtBroadphase&>(*getBroadphase());
+  const btDbvtVolume bounds = btDbvtVolume::FromMM(low, high);
+  for (btDbvt& tree : broadphase.m_sets) tree.collideTVNoStackAlloc(tree.m_root, bounds, queryStack_, leaves);
+}
+
 void EngineDynamicsWorld::RemoveObjects(const std::vector<btCollisionObject*>& objects) {
   if (objects.empty()) return;
   // Leaving objects are marked in a user field the engine leaves free, so that telling them apart costs

@@ -58,6 +58,9 @@ class EngineDynamicsWorld : public btDiscreteDynamicsWorld {
   // Takes many objects (bodies or not) out at once: one pass over the overlapping pairs and the body
   // list for all of them, where removeRigidBody walks both once per body.
   void RemoveObjects(const std::vector<btCollisionObject*>& objects);
+  // The broadphase's box query, on a stack kept between calls: Bullet's own allocates one per call and
+  // tree, which costs more than the walk for the small boxes the engine asks about every step.
+  void QueryBox(const btVector3& low, const btVector3& high, btBroadphaseAabbCallback& callback);
 
  protected:
   void predictUnconstraintMotion(btScalar timeStep) override;
@@ -65,6 +68,7 @@ class EngineDynamicsWorld : public btDiscreteDynamicsWorld {
  private:
   std::vector<LiveBody> liveAtStart_;
   std::vector<btRigidBody*> activeAtEnd_;
+  btAlignedObjectArray<const btDbvtNode*> queryStack_;
 };
 
 struct BulletWorldSetup {

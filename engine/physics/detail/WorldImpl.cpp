@@ -229,7 +229,7 @@ void WorldImpl::WakeRegion(btVector3 low, btVector3 high) {
     }
   } waker;
   const btVector3 slack(kWakeSlack, kWakeSlack, kWakeSlack);
-  world().getBroadphase()->aabbTest(low - slack, high + slack, waker);
+  world().QueryBox(low - slack, high + slack, waker);
 }
 
 bool WorldImpl::PoseDrifted(const Transform& transform, const glm::vec3& position,
@@ -480,11 +480,9 @@ void WorldImpl::RefitBody(BodyRecord& record) {
   ColliderRecord& solid = *record.solids.front();
   solid.rescaled = false;
   btRigidBody& body = *record.body;
-  btVector3 oldLow, oldHigh;
-  body.getAabb(oldLow, oldHigh);
   glm::vec3 position;
   glm::quat rotation;
-  if (ReadPose(record.rigidbody->transform(), position, rotation)) {
+  if (ReadPose(*record.transform, position, rotation)) {
     glm::vec3 solidPosition;
     glm::quat solidRotation;
     ReadPose(solid.collider->transform(), solidPosition, solidRotation);
@@ -501,14 +499,13 @@ void WorldImpl::RefitBody(BodyRecord& record) {
   record.unitInertia = SafeInertia(unitInertia);
   record.innerRadius = solid.shape.innerRadius;
   ApplyMass(record);
-  ForgetContacts(body);
+  // What rested on a shrinking body would otherwise sleep on in the air.
+  ForgetContacts(body, true);
   world().updateSingleAabb(&body);
   if (record.kind == BodyKind::Dynamic) body.activate(true);
-  // What rested on a shrinking body would otherwise sleep on in the air.
-  WakeRegion(oldLow, oldHigh);
 }
 
-void WorldImpl::ForgetContacts(btCollisionObject& object) {
+void WorldImpl::ForgetContacts(btCollisionObject& object, bool wakeNeighbours) {
   btBroadphaseProxy* proxy = object.getBroadphaseHandle();
   if (!proxy) return;
   // The pairs of the object are those of the neighbours its bounds in the broadphase reach.
@@ -516,8 +513,11 @@ void WorldImpl::ForgetContacts(btCollisionObject& object) {
     btBroadphaseProxy* self;
     btOverlappingPairCache* pairs;
     btManifoldArray manifolds;
+    bool wake;
     bool process(const btBroadphaseProxy* other) override {
       if (other == self) return true;
+      auto* body = btRigidBody::upcast(static_cast<btCollisionObject*>(other->m_clientObject));
+      if (wake && body && !body->isStaticOrKinematicObject()) body->activate(true);
       btBroadphasePair* pair = pairs->findPair(self, const_cast<btBroadphaseProxy*>(other));
       if (!pair || !pair->m_algorithm) return true;
       manifolds.resize(0);
@@ -528,7 +528,9 @@ void WorldImpl::ForgetContacts(btCollisionObject& object) {
   } neighbours;
   neighbours.self = proxy;
   neighbours.pairs = world().getPairCache();
-  world().getBroadphase()->aabbTest(proxy->m_aabbMin, proxy->m_aabbMax, neighbours);
+  neighbours.wake = wakeNeighbours;
+  const btVector3 slack = wakeNeighbours ? btVector3(kWakeSlack, kWakeSlack, kWakeSlack) : btVector3(0, 0, 0);
+  world().QueryBox(proxy->m_aabbMin - slack, proxy->m_aabbMax + slack, neighbours);
 }
 
 void WorldImpl::AttachTo(ColliderRecord& collider, BodyRecord* body) {

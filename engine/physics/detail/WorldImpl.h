@@ -159,8 +159,9 @@ class WorldImpl {
   // A lone solid rescaled in place: mass properties, pose and bounds follow without leaving the world.
   void RefitBody(BodyRecord& record);
   void AttachTo(ColliderRecord& collider, BodyRecord* body);
-  // Drops the contact points Bullet keeps for the object: they are fixed to its old surface.
-  void ForgetContacts(btCollisionObject& object);
+  // Drops the contact points Bullet keeps for the object: they are fixed to its old surface. With
+  // wakeNeighbours it also wakes the dynamic bodies around its old bounds, in the same broadphase query.
+  void ForgetContacts(btCollisionObject& object, bool wakeNeighbours = false);
   void ApplySettings(BodyRecord& record);
   // Mass, inertia and the continuous-collision sphere, which follow the shape.
   void ApplyMass(BodyRecord& record);
