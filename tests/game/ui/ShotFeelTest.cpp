@@ -90,6 +90,7 @@ struct Measure {
   float worstTakenDelay = 0.0f;   // from leaving the base to being taken
   float worstExcessDelay = 0.0f;  // the same less the time a block falling from rest would take
   float announceDelay = -1.0f;    // from the last block leaving the base to the clear; -1: not cleared
+  float lastLeftHeight = 0.0f;    // above the stage's top, where that block left
   float peak = 0.0f, farthest = 0.0f, topSpeed = 0.0f;
   float tntNeighbourSpeed = -1.0f;  // fastest block by a TNT block just after it blew; -1: none blew
   std::string worst;
@@ -135,9 +136,10 @@ class ShotFeelTest : public ShippedBattleFixture, public ::testing::WithParamInt
   }
 
   void PlayLevelData(const std::string& name) {
-    // After a clear the flow shows the grade, then begins the next sub-level.
-    for (int frame = 0; frame < 500 && ui().state != GameState::Playing; ++frame)
-      StepFrames(1, kFrameSeconds);
+    // After a clear the flow shows the grade, then begins the next sub-level. The run is kept at the
+    // level's first sub-level, so that no clear is the level's last and opens the win panel.
+    for (int frame = 0; frame < 500 && ui().state == GameState::Win; ++frame) StepFrames(1, kFrameSeconds);
+    ui().currentsubLevel = 0;
     world().levelPrefabNames.assign(world().levelPrefabNames.size(), name);
     ASSERT_TRUE(world().LoadLevel(1, 0, 0)) << name;
     StepFrames(5, kFrameSeconds);
@@ -209,7 +211,7 @@ class ShotFeelTest : public ShippedBattleFixture, public ::testing::WithParamInt
 
   // Fires the case's shot at the point and watches the blocks until the sub-level is cleared or the
   // watch ends.
-  Measure FireAndWatch(const ShotCase& shot, float jitter) {
+  Measure FireAndWatch(const ShotCase& shot, float jitter, float watchSeconds = kWatchSeconds) {
     Measure measure;
     std::vector<BlockTrack> tracks = Track();
     measure.blocks = static_cast<int>(tracks.size());
@@ -221,7 +223,7 @@ class ShotFeelTest : public ShippedBattleFixture, public ::testing::WithParamInt
     float t = 2 * kFrameSeconds;  // the tap's frames
     float clearedAt = -1.0f;
     std::vector<float> tntBlewAt(tracks.size(), -1.0f);
-    for (; t < kWatchSeconds && clearedAt < 0.0f; t += kFrameSeconds) {
+    for (; t < watchSeconds && clearedAt < 0.0f; t += kFrameSeconds) {
       StepFrames(1, kFrameSeconds);
       if (stage_) LookAtStage();
       for (size_t i = 0; i < tracks.size(); ++i) {
@@ -295,7 +297,7 @@ class ShotFeelTest : public ShippedBattleFixture, public ::testing::WithParamInt
         continue;
       }
       ++measure.knockedOff;
-      lastLeft = std::max(lastLeft, track.leftAt);
+      if (track.leftAt > lastLeft) lastLeft = track.leftAt, measure.lastLeftHeight = track.leftHeight;
       const float delay = track.takenAt - track.leftAt;
       const float excess = delay - FallFromRest(track.leftHeight);
       if (delay > measure.worstTakenDelay) measure.worstTakenDelay = delay;
@@ -351,6 +353,69 @@ TEST_P(ShotFeelTest, BlocksToppleIntoTheWaterInView) {
     if (shot.blackHole) {
       EXPECT_GE(m.swallowedOrBroken, 3) << label << " the hole swallowed little";
     }
+  }
+}
+
+// Level 1's sub-levels played to the end with the starting cannon, a shot at a time at the lowest block:
+// the clear is announced within a second of the last block leaving the base (for a block that leaves
+// from high up, within the time it takes to fall to the water).
+TEST_F(ShotFeelTest, ClearingLevelOneIsAnnouncedSoonAfterTheLastBlockLeaves) {
+  StartLevel();
+  for (const char* level : {"Level_000", "Level_001", "Level_002", "Level_003"}) {
+    PlayLevelData(level);
+    const ShotCase shot{level, "Cannon_01", Aim::Lowest};
+    int shots = 0;
+    Measure last;
+    while (!world().currentObstacles.empty() && shots < 15) {
+      ASSERT_EQ(ui().state, GameState::Playing) << level;
+      cannon().noOfBalls = cannon().MaxNoOfBalls;  // the count is not what is measured here
+      last = FireAndWatch(shot, 0.0f);
+      ++shots;
+    }
+    std::printf(
+        "%-10s cleared in %d shots, announced %.2f s after the last block left (from %.1f up; peak %.1f, "
+        "far %.1f, speed %.1f)\n",
+        level, shots, last.announceDelay, last.lastLeftHeight, last.peak, last.farthest, last.topSpeed);
+    ASSERT_TRUE(world().currentObstacles.empty()) << level << " stands after " << shots << " shots";
+    if (last.announceDelay >= 0.0f) {
+      EXPECT_LE(last.announceDelay, std::max(1.0f, FallFromRest(last.lastLeftHeight) + 0.3f)) << level;
+    }
+  }
+}
+
+// Each of level 1's sub-levels can be cleared with the shells it gives: of a few players' aims (each
+// shot at a block picked by a seeded draw, a little off its middle), the best clears it in time.
+TEST_F(ShotFeelTest, LevelOneCanBeClearedWithItsShells) {
+  StartLevel();
+  constexpr int kPlayers = 16;
+  constexpr float kSettleSeconds = 3.0f;
+  const Aim aims[] = {Aim::Middle, Aim::Lowest, Aim::Top, Aim::LeftEdge, Aim::RightEdge};
+  for (const char* level : {"Level_000", "Level_001", "Level_002", "Level_003", "Boss_00"}) {
+    int best = 1000, total = 0;
+    uint32_t draw = 12345;
+    for (int player = 0; player < kPlayers; ++player) {
+      PlayLevelData(level);
+      const int shells = cannon().MaxNoOfBalls;
+      int shots = 0;
+      while (!world().currentObstacles.empty() && shots < 3 * shells) {
+        ASSERT_EQ(ui().state, GameState::Playing) << level;
+        cannon().noOfBalls = shells;
+        draw = draw * 1664525u + 1013904223u;
+        const Aim aim = aims[(draw >> 8) % 5];
+        const float jitter = static_cast<float>((draw >> 16) % 41) / 100.0f - 0.2f;
+        FireAndWatch({level, "Cannon_01", aim}, jitter, kSettleSeconds);
+        ++shots;
+      }
+      if (!world().currentObstacles.empty()) {
+        shots = 3 * shells + 1;
+      }
+      best = std::min(best, shots);
+      total += shots;
+    }
+    const int shells = cannon().MaxNoOfBalls;
+    std::printf("%-10s %d shells: the best of %d players clears it in %d shots, on average %.1f\n", level,
+                shells, kPlayers, best, static_cast<float>(total) / kPlayers);
+    EXPECT_LE(best, shells) << level;
   }
 }
 
