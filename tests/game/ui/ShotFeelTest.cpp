@@ -391,7 +391,7 @@ TEST_F(ShotFeelTest, LevelOneCanBeClearedWithItsShells) {
   constexpr float kSettleSeconds = 3.0f;
   const Aim aims[] = {Aim::Middle, Aim::Lowest, Aim::Top, Aim::LeftEdge, Aim::RightEdge};
   for (const char* level : {"Level_000", "Level_001", "Level_002", "Level_003", "Boss_00"}) {
-    int best = 1000, total = 0;
+    int best = 1000, total = 0, withinShells = 0;
     uint32_t draw = 12345;
     for (int player = 0; player < kPlayers; ++player) {
       PlayLevelData(level);
@@ -410,11 +410,13 @@ TEST_F(ShotFeelTest, LevelOneCanBeClearedWithItsShells) {
         shots = 3 * shells + 1;
       }
       best = std::min(best, shots);
+      if (shots <= cannon().MaxNoOfBalls) ++withinShells;
       total += shots;
     }
     const int shells = cannon().MaxNoOfBalls;
-    std::printf("%-10s %d shells: the best of %d players clears it in %d shots, on average %.1f\n", level,
-                shells, kPlayers, best, static_cast<float>(total) / kPlayers);
+    std::printf(
+        "%-10s %d shells: %d of %d players clear it with them; the best in %d shots, on average %.1f\n",
+        level, shells, withinShells, kPlayers, best, static_cast<float>(total) / kPlayers);
     EXPECT_LE(best, shells) << level;
   }
 }
