@@ -32,6 +32,8 @@ constexpr int kWinPanelReadFrames = 60;  // from when the win panel is seen to t
 constexpr float kAimOffsetStep = 0.15f;  // world units further from the middle per shot that missed
 constexpr float kMaxAimOffset = 0.6f;
 
+constexpr const char* kGradeNames[] = {"Strike", "Spare", "Good", "Safe", "Lucky"};  // by ShotGrade
+
 bool Active(const Object* object) { return object && object->activeInHierarchy(); }
 
 }  // namespace
@@ -88,7 +90,10 @@ void AutoPlayer::Update() {
   GameUI* ui = GameUI::Instance;
   if (!ui) return;
   const bool cleared = ui->state == GameState::Win || ui->state == GameState::LevelUp;
-  if (cleared && ui->state != lastState_) ++subLevelsCleared;
+  if (cleared && ui->state != lastState_) {
+    ++subLevelsCleared;
+    ++grades[static_cast<size_t>(ui->grade)];
+  }
   lastState_ = ui->state;
   if (cooldown_ > 0) {
     --cooldown_;
@@ -178,6 +183,7 @@ bool AutoPlayer::PlayShot() {
   const glm::vec3 aim = target->transform().position() +
                         glm::vec3(random_.Range(-reach, reach), random_.Range(-reach, reach) * 0.5f, 0.0f);
   framesWaitingForShot_ = 0;
+  ++shotsFired;
   const glm::vec3 screen = camera->WorldToScreenPoint(aim);
   Tap(screen.x + random_.Range(-kAimJitterPixels, kAimJitterPixels),
       screen.y + random_.Range(-kAimJitterPixels, kAimJitterPixels), kShotCooldownFrames);
@@ -203,7 +209,11 @@ std::string AutoPlayer::RecordedScript() const {
 void AutoPlayer::OnApplicationQuit() {
   // The driver's report, for the soak tests and whoever runs it.
   std::cout << "autoplay: " << subLevelsCleared << " sub-levels cleared, " << levelsCompleted
-            << " levels completed\n";
+            << " levels completed, " << shotsFired << " shots; grades";
+  for (size_t grade = 0; grade < grades.size(); ++grade) {
+    std::cout << ' ' << kGradeNames[grade] << ' ' << grades[grade];
+  }
+  std::cout << '\n';
   if (recordPath.empty()) return;
   std::ofstream out(recordPath, std::ios::binary | std::ios::trunc);
   out << RecordedScript();

@@ -5,6 +5,7 @@
 // through the input system like a pointer script's, and the presses can be written out as one, so a run can
 // be replayed without the driver. Tooling for soaks and end-to-end tests, not a part of the game.
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -32,6 +33,10 @@ class AutoPlayer : public Component {
 
   int levelsCompleted = 0;
   int subLevelsCleared = 0;
+  // Shots pressed, and how the cleared sub-levels were graded (by ShotGrade), so a change to the battle's
+  // physics can be compared by how many shots a sub-level takes.
+  int shotsFired = 0;
+  std::array<int, 5> grades{};
 
   void Start() override;
   void Update() override;

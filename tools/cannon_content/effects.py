@@ -39,6 +39,10 @@ ELECTROSTATIC_KINDS = ("Arc", "Adsorption", "Double")
 ELECTROSTATIC_SHELLS = {f"effects_{number:02d}" for number, kind in _SHELL_KINDS.items()
                         if kind in ELECTROSTATIC_KINDS}
 TRIGGER_RADIUS = 1.5
+# A split shell sends the blocks by it off at 0.8 of its own speed; slowed on its way (it goes at its
+# first contact, so it never lies slowed on the stage) it scatters them off the base instead of to the
+# horizon. Other shells keep their speed: one slowed after a hit would lie on the stage or drift down.
+SHELL_DRAG = {name: 6.0 for name, (size, mass, kind) in SHELLS.items() if kind == "Split"}
 SHELLS["effects_FireSun_01"] = (0.3, 1.0, "Split")      # the split shell's small bomb
 SHELLS["effects_SF_01_02"] = (1.2, 75.0, "Noraml")      # the big super shell
 SHELLS["effects_SF_02_02"] = (0.4, 2.5, "Double")       # a shotgun pellet
@@ -213,8 +217,11 @@ def laser_muzzle():
 
 
 def shell(name, size, mass, kind):
+    body = {"type": "Rigidbody", "mass": mass}
+    if name in SHELL_DRAG:
+        body["drag"] = SHELL_DRAG[name]
     components = [
-        {"type": "Rigidbody", "mass": mass},
+        body,
         {"type": "SphereCollider"},
         {"type": "MeshRenderer", "mesh": "Sphere", "material": MATERIAL_DIR + "Shell_" + kind},
     ]

@@ -1,5 +1,6 @@
 // The push of a shot in a real Bullet world: a force of ShootSpeed x 1000 acting for one fixed step on
-// a shell of BallMass, for every cannon of the catalogue.
+// a shell of BallMass, for every cannon of the catalogue. A shell template's drag slows it in that same
+// step, so the speed is read back through it.
 
 #include <vector>
 
@@ -37,7 +38,9 @@ TEST_F(CannonLaunchSpeedTest, EveryCannonLaunchesAtItsThrustOverItsShellMass) {
       auto* body = shell->GetComponent<Rigidbody>();
       ASSERT_NE(body, nullptr);
       EXPECT_FLOAT_EQ(body->mass(), record.BallMass) << cannonId;
-      const glm::vec3 pushed = body->velocity() - glm::vec3(0.0f, kGravity * Time::fixedDeltaTime, 0.0f);
+      const float dragged = 1.0f / (1.0f + body->drag() * Time::fixedDeltaTime);
+      const glm::vec3 pushed =
+          body->velocity() / dragged - glm::vec3(0.0f, kGravity * Time::fixedDeltaTime, 0.0f);
       EXPECT_NEAR(glm::length(pushed), expected, expected * 1e-3f) << cannonId;
       EXPECT_GT(glm::dot(glm::normalize(pushed), body->transform().forward()), 0.999f) << cannonId;
     }
