@@ -56,7 +56,7 @@ void AutoPlayer::Tap(float x, float y, int cooldownFrames) {
   const int frame = Time::frameCount() + 1;
   for (const auto& [offset, action] : {std::pair{0, PointerAction::Move}, std::pair{0, PointerAction::Down},
                                        std::pair{1, PointerAction::Up}}) {
-    ScheduledPointerEvent scheduled{frame + offset, PointerEvent{action, at}};
+    ScheduledPointerEvent scheduled{frame + offset, PointerEvent{action, at}, {}};
     input->Schedule(scheduled);
     recorded_.push_back(scheduled);
   }
@@ -66,7 +66,8 @@ void AutoPlayer::Tap(float x, float y, int cooldownFrames) {
 void AutoPlayer::PressBack() {
   InputSystem* input = InputSystem::Current();
   if (!input) return;
-  ScheduledPointerEvent scheduled{Time::frameCount() + 1, PointerEvent{PointerAction::Back, glm::vec2(0.0f)}};
+  ScheduledPointerEvent scheduled{
+      Time::frameCount() + 1, PointerEvent{PointerAction::Back, glm::vec2(0.0f)}, {}};
   input->Schedule(scheduled);
   recorded_.push_back(scheduled);
   cooldown_ = kPanelCooldownFrames;

@@ -12,6 +12,8 @@ from . import hud, reward_art, style
 ART = "UIAssets/Rewards/"
 ROOT = "ButtonCanvas/"
 WHEEL_SIZE = 560
+MEDIUM_HEADER = 110  # the title band of "CardMedium"
+MEDIUM_TITLE_Y = 300 - MEDIUM_HEADER / 2  # a title centred in it
 SLICE_RADIUS = WHEEL_SIZE / 2 - 30
 ICON = {"Diamond": ART + "Diamond", "SuperFire": ART + "SuperFire", "Cannon": ART + "Cannon"}
 
@@ -204,7 +206,7 @@ def trial_again_panel():
     fields = {"type": "TrialUI", "TextTitle": body + "/TextTitle", "ImgTrial": body + "/ImgTrial",
               "TextDesc": body + "/TextDesc", "TextBtnGet": body + "/BtnGet/TextBtnGet"}
     children = [
-        label("TextTitle", "", style.TITLE_SIZE, (0, 215), (520, 90), style.TEXT_GOLD),
+        label("TextTitle", "", style.TITLE_SIZE, (0, MEDIUM_TITLE_Y), (520, 90), style.TEXT_GOLD),
         hud.ui("ImgTrial", centred(position=(0, 40), size=(420, 240)), image("UIAssets/tips_bg_8")),
         label("TextDesc", "", style.BODY_SIZE + 4, (0, -120), (520, 60)),
         control("BtnGet", ART + "BtnVideo", (300, 110), (0, -225), "TrialUI.OnClickBtnTrial", path,
@@ -229,7 +231,7 @@ def reward_menu():
         "TextEquipNow": body + "/ButtonEquipCannon/TextEquipNow",
     }
     children = [
-        label("TextTitle", "", style.TITLE_SIZE - 8, (0, 215), (540, 90), style.TEXT_GOLD),
+        label("TextTitle", "", style.TITLE_SIZE - 8, (0, MEDIUM_TITLE_Y), (540, 90), style.TEXT_GOLD),
         hud.ui("Glow", centred(position=(0, 45), size=(320, 320)), image(ART + "Rays")),
         hud.ui("ImgCannonIcon", centred(position=(0, 45), size=(210, 210)), image(ICON["Cannon"], preserve=True)),
         hud.ui("ImgDiamondIcon", centred(position=(0, 60), size=(170, 170)), image(ICON["Diamond"], preserve=True)),
@@ -337,10 +339,11 @@ def review_panel():
     one = hud.ui("GroupOne", hud.rect(), children=[
         hud.ui("Glow", centred(position=(0, 30), size=(460, 200)), image(ART + "Rays")),
         hud.ui("Stars", centred(position=(0, 30), size=(400, 84)), image(ART + "Stars")),
-        control("BtnYes", ART + "BtnGreenSmall", (230, 100), (-130, -190), "ReviewPanel.OnClickToTwo", path,
-                children=[label("Text", "", style.BUTTON_SIZE - 6, (0, 4), (210, 70))]),
-        control("BtnNo", ART + "BtnBlueSmall", (230, 100), (130, -190), "ReviewPanel.OnClickNo", path,
-                children=[label("Text", "", style.BUTTON_SIZE - 6, (0, 4), (210, 70))])])
+        # Wide enough for the five characters of the Chinese "yes" with a margin.
+        control("BtnYes", ART + "BtnGreenSmall", (250, 100), (-136, -190), "ReviewPanel.OnClickToTwo", path,
+                children=[label("Text", "", style.BUTTON_SIZE - 10, (0, 4), (220, 70))]),
+        control("BtnNo", ART + "BtnBlueSmall", (250, 100), (136, -190), "ReviewPanel.OnClickNo", path,
+                children=[label("Text", "", style.BUTTON_SIZE - 10, (0, 4), (220, 70))])])
     two = hud.ui("GroupTwo", hud.rect(), children=[
         hud.ui("Glow", centred(position=(-70, 40), size=(240, 240)), image(ART + "Rays")),
         hud.ui("ImgDiamond", centred(position=(-70, 40), size=(130, 130)), image(ICON["Diamond"], preserve=True)),
@@ -348,7 +351,7 @@ def review_panel():
         control("BtnGo", ART + "BtnGold", (330, 112), (0, -190), "ReviewPanel.OnClickToReview", path,
                 children=[label("Text", "", style.BUTTON_SIZE - 6, (0, 4), (310, 80))])], active=False)
     children = [
-        label("TextTitle", "", style.TITLE_SIZE - 14, (0, 215), (540, 80), style.TEXT_GOLD),
+        label("TextTitle", "", style.TITLE_SIZE - 14, (0, MEDIUM_TITLE_Y), (540, 80), style.TEXT_GOLD),
         label("TextDesc", "", style.BODY_SIZE, (0, 145), (540, 60)),
         one, two,
         control("BtnClose", ART + "Close", (76, 76), (282, 282), "ReviewPanel.OnClickClose", path),
@@ -411,7 +414,7 @@ def pictures_files():
         ART + "BtnGreenSmall.png": style.button(style.GREEN, 240, 100),
         ART + "BtnVideo.png": reward_art.icon_button(style.GREEN, 330, 116, reward_art.play_icon, 56, 58),
         ART + "CardTall.png": style.card(620, 820, header=120),
-        ART + "CardMedium.png": style.card(600, 600, header=110),
+        ART + "CardMedium.png": style.card(600, 600, header=MEDIUM_HEADER),
         ART + "CardSmall.png": style.card(420, 300),
         ART + "CardBox.png": style.card(640, 640),
         ART + "CardWide.png": style.card(640, 180),
