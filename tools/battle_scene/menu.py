@@ -215,8 +215,9 @@ def multiply_buttons():
 
 
 def canvas_children():
-    """The nodes this module adds to the canvas, in draw order after the HUD."""
-    return [diamond_bar(), new_unlock(), setting_panel(), guide_panel()]
+    """The nodes this module adds to the canvas, in draw order after the HUD and the popups. The
+    tutorial's panel is not among them: it goes right above the HUD (guide_panel)."""
+    return [diamond_bar(), new_unlock(), setting_panel()]
 
 
 def controller_fields():

@@ -35,6 +35,7 @@ GRADE_COLORS = [style.GOLD, style.GREEN, style.BLUE, ((0.5, 0.95, 0.95), (0.1, 0
                 ((0.95, 0.6, 1.0), (0.66, 0.22, 0.86), (0.36, 0.08, 0.5))]
 GRADE_STARS = [3, 2, 1, 1, 2]
 GRADE_SIZE = (420, 170)
+GRADE_Y = 170  # its stars clear of the score and best score above it, at every window shape
 
 
 def image(sprite=None, color=(1, 1, 1, 1), raycast=True):
@@ -83,9 +84,11 @@ def body(name, value, y, size=style.BODY_SIZE, color=style.TEXT, width=500, heig
 
 def grade_group():
     # The audio source plays the grade's sound each time the group is shown.
-    return hud.ui("GradeParent", hud.rect((0.5, 0.5), (0.5, 0.5), position=(0, 250), size=GRADE_SIZE),
+    return hud.ui("GradeParent", hud.rect((0.5, 0.5), (0.5, 0.5), position=(0, GRADE_Y), size=GRADE_SIZE),
               {"type": "AudioSource", "playOnAwake": True},
-              children=[hud.ui("ImgGrade", hud.rect(), image("UIAssets/grade_0", raycast=False)),
+              # Anchored on the middle: the game sizes it to its picture, keeping its anchors' point.
+              children=[hud.ui("ImgGrade", hud.rect((0.5, 0.5), (0.5, 0.5), size=GRADE_SIZE),
+                               image("UIAssets/grade_0", raycast=False)),
                         hud.ui("TextGrade", hud.rect(position=(0, -24)), hud.text("", 56), hud.shadow(4))],
               active=False)
 
