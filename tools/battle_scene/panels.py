@@ -278,20 +278,22 @@ def treasure():
 
 
 def generate():
-    files = {
-        CARD + ".png": style.card(*CARD_SIZE, header=HEADER),
-        LOST_CARD + ".png": style.card(*LOST_CARD_SIZE, header=HEADER),
-        SMALL_CARD + ".png": style.card(*SMALL_CARD_SIZE, header=HEADER),
-        TIMER + ".png": timer_badge(),
-        VIDEO_ICON + ".png": video_icon(),
-        TREASURE + ".json": treasure(),
-        "Materials/TreasureWood.mat.json": lit_material((0.55, 0.3, 0.12, 1), 0.2),
-        "Materials/TreasureGold.mat.json": lit_material((1.0, 0.78, 0.2, 1), 0.9),
+    # The pictures are painted in parallel: each is a function of nothing, called in a worker.
+    paint = {
+        CARD + ".png": lambda: style.card(*CARD_SIZE, header=HEADER),
+        LOST_CARD + ".png": lambda: style.card(*LOST_CARD_SIZE, header=HEADER),
+        SMALL_CARD + ".png": lambda: style.card(*SMALL_CARD_SIZE, header=HEADER),
+        TIMER + ".png": timer_badge,
+        VIDEO_ICON + ".png": video_icon,
     }
     for sprite, colors, size in BUTTONS.values():
-        files[sprite + ".png"] = style.button(colors, *size)
+        paint[sprite + ".png"] = lambda colors=colors, size=size: style.button(colors, *size)
     for index, (colors, stars) in enumerate(zip(GRADE_COLORS, GRADE_STARS)):
-        ribbon = grade_ribbon(colors, stars)
-        files[f"UIAssets/grade_{index}.png"] = ribbon
-        files[f"UIAssets/grade_{index}_CN.png"] = ribbon
+        paint[f"UIAssets/grade_{index}.png"] = lambda colors=colors, stars=stars: grade_ribbon(colors, stars)
+    files = pictures.paint_all(paint)
+    for index in range(len(GRADE_COLORS)):
+        files[f"UIAssets/grade_{index}_CN.png"] = files[f"UIAssets/grade_{index}.png"]
+    files[TREASURE + ".json"] = treasure()
+    files["Materials/TreasureWood.mat.json"] = lit_material((0.55, 0.3, 0.12, 1), 0.2)
+    files["Materials/TreasureGold.mat.json"] = lit_material((1.0, 0.78, 0.2, 1), 0.9)
     return files

@@ -8,6 +8,7 @@ numbers."""
 from cannon_content.nodes import node
 
 from . import hud, reward_art, style
+from .pictures import paint_all
 
 ART = "UIAssets/Rewards/"
 ROOT = "ButtonCanvas/"
@@ -394,45 +395,49 @@ def screens():
 
 
 def pictures_files():
-    files = {
-        ART + "WheelFace.png": reward_art.wheel_face(WHEEL_SIZE),
-        ART + "Lamp.png": reward_art.lamp_wedge(int(SLICE_RADIUS)),
-        ART + "Needle.png": reward_art.needle(),
-        ART + "Hub.png": reward_art.hub(),
-        ART + "Rays.png": reward_art.starburst(),
-        ART + "Diamond.png": reward_art.diamond(),
-        ART + "SuperFire.png": reward_art.fireball(),
-        ART + "Cannon.png": reward_art.cannon(),
-        ART + "Blocks.png": reward_art.blocks(),
-        ART + "TrialBadge.png": reward_art.trial_badge(),
-        ART + "Close.png": reward_art.close_icon(),
-        ART + "Padlock.png": reward_art.padlock(),
-        ART + "Stars.png": reward_art.stars(),
-        ART + "BtnGold.png": style.button(style.GOLD, 330, 112),
-        ART + "BtnBlue.png": style.button(style.BLUE, 320, 112),
-        ART + "BtnBlueSmall.png": style.button(style.BLUE, 240, 100),
-        ART + "BtnGreenSmall.png": style.button(style.GREEN, 240, 100),
-        ART + "BtnVideo.png": reward_art.icon_button(style.GREEN, 330, 116, reward_art.play_icon, 56, 58),
-        ART + "CardTall.png": style.card(620, 820, header=120),
-        ART + "CardMedium.png": style.card(600, 600, header=MEDIUM_HEADER),
-        ART + "CardSmall.png": style.card(420, 300),
-        ART + "CardBox.png": style.card(640, 640),
-        ART + "CardWide.png": style.card(640, 180),
-        ART + "RewardLeft.png": reward_art.reward_cell("left"),
-        ART + "RewardNormal.png": reward_art.reward_cell(None),
-        ART + "RewardRight.png": reward_art.reward_cell("right"),
+    # Painted in parallel: each is a function of nothing, called in a worker.
+    paint = {
+        ART + "WheelFace.png": lambda: reward_art.wheel_face(WHEEL_SIZE),
+        ART + "Lamp.png": lambda: reward_art.lamp_wedge(int(SLICE_RADIUS)),
+        ART + "Needle.png": lambda: reward_art.needle(),
+        ART + "Hub.png": lambda: reward_art.hub(),
+        ART + "Rays.png": lambda: reward_art.starburst(),
+        ART + "Diamond.png": lambda: reward_art.diamond(),
+        ART + "SuperFire.png": lambda: reward_art.fireball(),
+        ART + "Cannon.png": lambda: reward_art.cannon(),
+        ART + "Blocks.png": lambda: reward_art.blocks(),
+        ART + "TrialBadge.png": lambda: reward_art.trial_badge(),
+        ART + "Close.png": lambda: reward_art.close_icon(),
+        ART + "Padlock.png": lambda: reward_art.padlock(),
+        ART + "Stars.png": lambda: reward_art.stars(),
+        ART + "BtnGold.png": lambda: style.button(style.GOLD, 330, 112),
+        ART + "BtnBlue.png": lambda: style.button(style.BLUE, 320, 112),
+        ART + "BtnBlueSmall.png": lambda: style.button(style.BLUE, 240, 100),
+        ART + "BtnGreenSmall.png": lambda: style.button(style.GREEN, 240, 100),
+        ART + "BtnVideo.png": lambda: reward_art.icon_button(style.GREEN, 330, 116, reward_art.play_icon, 56, 58),
+        ART + "CardTall.png": lambda: style.card(620, 820, header=120),
+        ART + "CardMedium.png": lambda: style.card(600, 600, header=MEDIUM_HEADER),
+        ART + "CardSmall.png": lambda: style.card(420, 300),
+        ART + "CardBox.png": lambda: style.card(640, 640),
+        ART + "CardWide.png": lambda: style.card(640, 180),
+        ART + "RewardLeft.png": lambda: reward_art.reward_cell("left"),
+        ART + "RewardNormal.png": lambda: reward_art.reward_cell(None),
+        ART + "RewardRight.png": lambda: reward_art.reward_cell("right"),
     }
     for name, corner in (("LeftTop", ("left", "top")), ("RightTop", ("right", "top")),
                          ("LeftBottom", ("left", "bottom")), ("RightBottom", ("right", "bottom")), ("Normal", None)):
-        files[f"{ART}Cell{name}.png"] = reward_art.cell(corner)
-    buy = reward_art.icon_button(style.GREEN, 330, 116, reward_art.diamond, 60, 62)
-    spin = reward_art.spin_button(300, 90)
+        paint[f"{ART}Cell{name}.png"] = lambda corner=corner: reward_art.cell(corner)
+    paint["buy"] = lambda: reward_art.icon_button(style.GREEN, 330, 116, reward_art.diamond, 60, 62)
+    paint["spin"] = lambda: reward_art.spin_button(300, 90)
+    for suffix, chinese in (("", False), ("_CN", True)):
+        paint[f"UIAssets/NEW_BG{suffix}.png"] = lambda chinese=chinese: reward_art.new_badge(chinese)
+    files = paint_all(paint)
+    buy, spin = files.pop("buy"), files.pop("spin")
     # The pictures named by the bilingual texts, with their Chinese forms. The spin control's art is also
     # the win panel's; the trial picture is the HUD's and the tick the shops' (hud_art.py, shops.py).
-    for suffix, chinese in (("", False), ("_CN", True)):
+    for suffix in ("", "_CN"):
         files[f"UIAssets/btn_7{suffix}.png"] = buy
         files[f"UIAssets/btn_8{suffix}.png"] = spin
-        files[f"UIAssets/NEW_BG{suffix}.png"] = reward_art.new_badge(chinese)
     return files
 
 
