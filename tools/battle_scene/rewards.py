@@ -232,7 +232,8 @@ def reward_menu():
         "TextEquipNow": body + "/ButtonEquipCannon/TextEquipNow",
     }
     children = [
-        label("TextTitle", "", style.TITLE_SIZE - 8, (0, MEDIUM_TITLE_Y), (540, 90), style.TEXT_GOLD),
+        # "COLLECTION REWARD" stays clear of the close button in the corner.
+        label("TextTitle", "", style.TITLE_SIZE - 18, (0, MEDIUM_TITLE_Y), (460, 90), style.TEXT_GOLD),
         hud.ui("Glow", centred(position=(0, 45), size=(320, 320)), image(ART + "Rays")),
         hud.ui("ImgCannonIcon", centred(position=(0, 45), size=(210, 210)), image(ICON["Cannon"], preserve=True)),
         hud.ui("ImgDiamondIcon", centred(position=(0, 60), size=(170, 170)), image(ICON["Diamond"], preserve=True)),
