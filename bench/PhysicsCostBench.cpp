@@ -1,9 +1,13 @@
 // What the engine's physics layers cost above Bullet, in the cases where they used to grow with the
 // world: each benchmark steps the engine's physics world and a raw Bullet world of the same bodies in
-// the same run, alternating, and prints both and their ratio.
+// the same run, alternating, and prints both and their ratio. Both worlds are built by the same
+// BulletWorldSetup (dispatcher, broadphase, solver), so the ratios measure the engine's own work.
 //   SleepingStacks   2,000 boxes asleep in stacks; goal: ratio (engine / raw step) <= 1.2
 //   ShrinkingPieces  1,000 blocks at rest with 100 pieces shrinking on the ground, against the same
-//                    world at rest; goal: shrink_ratio (shrinking / at rest) <= 1.2
+//                    world at rest; goal: shrink_ratio (shrinking / at rest) <= 1.2. Bullet alone pays
+//                    raw_shrink_ratio for the same pieces, so the engine's share is printed apart:
+//                    overhead_rest and overhead_shrinking (engine / raw Bullet in each state) and
+//                    engine_extra_ms, what the shrinking costs the engine beyond what it costs Bullet.
 //   UnloadLevel      2,000 blocks destroyed as one tree, then the next step; goal: engine_ms < 5
 // The times are per step (per unload for UnloadLevel), in milliseconds.
 
@@ -204,10 +208,13 @@ void ShrinkingPieces(benchmark::State& state) {
          kStepsPerIteration);
   const double iterations = static_cast<double>(state.iterations()) * kStepsPerIteration;
   state.counters["raw_shrinking_ms"] = 1e3 * rawSeconds / iterations;
-  state.counters["ratio"] = rawSeconds > 0.0 ? shrinkingSeconds / rawSeconds : 0.0;
   // What Bullet alone pays for the moving pieces, for comparison with shrink_ratio.
   state.counters["raw_rest_ms"] = 1e3 * rawRestingSeconds / iterations;
   state.counters["raw_shrink_ratio"] = rawRestingSeconds > 0.0 ? rawSeconds / rawRestingSeconds : 0.0;
+  state.counters["overhead_rest"] = rawRestingSeconds > 0.0 ? restingSeconds / rawRestingSeconds : 0.0;
+  state.counters["overhead_shrinking"] = rawSeconds > 0.0 ? shrinkingSeconds / rawSeconds : 0.0;
+  state.counters["engine_extra_ms"] =
+      1e3 * ((shrinkingSeconds - restingSeconds) - (rawSeconds - rawRestingSeconds)) / iterations;
 }
 
 void UnloadLevel(benchmark::State& state) {

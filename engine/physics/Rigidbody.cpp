@@ -155,6 +155,7 @@ void Rigidbody::AddForce(const glm::vec3& force, ForceMode mode) {
       pendingVelocityChange_ += force * Time::fixedDeltaTime;
       break;
   }
+  if (record_) world_->impl().QueueForces(*record_);
   WakeUp();
 }
 

@@ -5,7 +5,10 @@ namespace {
 constexpr int kLeavingMark = 0x1ea5e;
 }  // namespace
 
-void RecordingDispatcher::RecordRefreshed() { setNearCallback(&RecordingDispatcher::NearCallback); }
+RecordingDispatcher::RecordingDispatcher(btCollisionConfiguration* configuration)
+    : btCollisionDispatcher(configuration) {
+  setNearCallback(&RecordingDispatcher::NearCallback);
+}
 
 void RecordingDispatcher::NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
                                        const btDispatcherInfo& info) {
@@ -13,12 +16,58 @@ void RecordingDispatcher::NearCallback(btBroadphasePair& pair, btCollisionDispat
   const auto* a = static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
   const auto* b = static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
   if (!dispatcher.needsCollision(a, b)) return;
+  // The broadphase pairs objects by bounds it pads generously, so a stack pairs every box with all its
+  // neighbours. Bounds that do not meet cannot touch: such a pair gets no contact algorithm (and no
+  // manifold to make, refresh and free) until they do. One that has an algorithm keeps being refreshed,
+  // so that its points go when the objects part.
+  if (!pair.m_algorithm && !TestAabbAgainstAabb2(pair.m_pProxy0->m_aabbMin, pair.m_pProxy0->m_aabbMax,
+                                                 pair.m_pProxy1->m_aabbMin, pair.m_pProxy1->m_aabbMax)) {
+    return;
+  }
   btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
-  if (!pair.m_algorithm) return;
   auto& self = static_cast<RecordingDispatcher&>(dispatcher);
+  if (!pair.m_algorithm || !self.recording_) return;
   self.scratch_.resize(0);
   pair.m_algorithm->getAllContactManifolds(self.scratch_);
   for (int i = 0; i < self.scratch_.size(); ++i) self.refreshed.push_back(self.scratch_[i]);
+}
+
+void EngineDynamicsWorld::predictUnconstraintMotion(btScalar timeStep) {
+  // Bullet's own loop, noting on the way the bodies that are awake before anything of the step runs.
+  liveAtStart_.clear();
+  for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+    btRigidBody* body = m_nonStaticRigidBodies[i];
+    if (body->isActive()) liveAtStart_.push_back({body, body->getLinearVelocity()});
+    if (!body->isStaticOrKinematicObject()) {
+      body->applyDamping(timeStep);
+      body->predictIntegratedTransform(timeStep, body->getInterpolationWorldTransform());
+    }
+  }
+}
+
+void EngineDynamicsWorld::synchronizeMotionStates() {
+  // Bullet's loop over the moving bodies at the end of a step, noting those that are awake.
+  activeAtEnd_.clear();
+  for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+    btRigidBody* body = m_nonStaticRigidBodies[i];
+    if (!body->isActive()) continue;
+    activeAtEnd_.push_back(body);
+    synchronizeSingleMotionState(body);
+  }
+}
+
+void EngineDynamicsWorld::QueryBox(const btVector3& low, const btVector3& high,
+                                   btBroadphaseAabbCallback& callback) {
+  struct Leaves : btDbvt::ICollide {
+    btBroadphaseAabbCallback* callback;
+    void Process(const btDbvtNode* leaf) override {
+      callback->process(static_cast<const btBroadphaseProxy*>(leaf->data));
+    }
+  } leaves;
+  leaves.callback = &callback;
+  auto& broadphase = static_cast<btDbvtBroadphase&>(*getBroadphase());
+  const btDbvtVolume bounds = btDbvtVolume::FromMM(low, high);
+  for (btDbvt& tree : broadphase.m_sets) tree.collideTVNoStackAlloc(tree.m_root, bounds, queryStack_, leaves);
 }
 
 void EngineDynamicsWorld::RemoveObjects(const std::vector<btCollisionObject*>& objects) {

@@ -15,10 +15,6 @@ namespace {
 // Solid surfaces this close count as touching; Bullet keeps contact points up to twice as far.
 constexpr float kContactOffset = 0.01f;
 
-glm::vec3 StepVelocityOf(const ColliderRecord& record) {
-  return record.body ? record.body->stepVelocity : glm::vec3(0.0f);
-}
-
 bool IsAwake(const ColliderRecord& record) {
   return record.body && record.body->kind == BodyKind::Dynamic && record.body->body &&
          record.body->body->isActive();
@@ -40,7 +36,7 @@ void ContactEvents::Collect(const WorldImpl& world, const std::vector<btPersiste
   events_.clear();
   for (const btPersistentManifold* manifold : refreshed) Read(world, *manifold);
   for (int i = 0; i < predicted.size(); ++i) Read(world, *predicted[i]);
-  BuildPairs();
+  BuildPairs(world);
   TakeBackResting();
 
   const std::vector<Pair>& now = current_;
@@ -125,7 +121,7 @@ void ContactEvents::Read(const WorldImpl& world, const btPersistentManifold& man
   }
 }
 
-void ContactEvents::BuildPairs() {
+void ContactEvents::BuildPairs(const WorldImpl& world) {
   std::stable_sort(samples_.begin(), samples_.end(),
                    [](const Sample& x, const Sample& y) { return Before(x.key, y.key); });
   for (const Sample& sample : samples_) {
@@ -137,8 +133,10 @@ void ContactEvents::BuildPairs() {
       pair.highCollider = sample.highRecord->collider;
       pair.lowBody = BodyOf(*sample.lowRecord);
       pair.highBody = BodyOf(*sample.highRecord);
-      pair.lowVelocity = StepVelocityOf(*sample.lowRecord);
-      pair.highVelocity = StepVelocityOf(*sample.highRecord);
+      pair.lowVelocity =
+          sample.lowRecord->body ? world.StepVelocity(*sample.lowRecord->body) : glm::vec3(0.0f);
+      pair.highVelocity =
+          sample.highRecord->body ? world.StepVelocity(*sample.highRecord->body) : glm::vec3(0.0f);
     }
     Pair& pair = current_.back();
     if (pair.contactCount < kMaxContacts)

@@ -97,7 +97,7 @@ class ContactEvents {
 
   static bool Before(const Key& a, const Key& b);
   void Read(const WorldImpl& world, const btPersistentManifold& manifold);
-  void BuildPairs();
+  void BuildPairs(const WorldImpl& world);
   void TakeBackResting();
   void ForgetIndex(const Key& key);
   // Both sides are still in the world and neither was awake in the step: the pair rests untouched.

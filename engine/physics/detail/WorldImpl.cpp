@@ -135,6 +135,8 @@ WorldImpl::~WorldImpl() {
 void WorldImpl::Add(Rigidbody& rigidbody) {
   auto record = std::make_unique<BodyRecord>();
   record->rigidbody = &rigidbody;
+  record->transform = &rigidbody.transform();
+  record->order = ++bodyOrder_;
   rigidbody.record_ = record.get();
   bodies_.push_back(std::move(record));
   ++attachGeneration_;
@@ -153,12 +155,20 @@ void WorldImpl::Remove(Rigidbody& rigidbody) {
   }
   record->rigidbody = nullptr;
   rigidbody.record_ = nullptr;
+  ++leftRecords_;
   ++attachGeneration_;
+}
+
+void WorldImpl::QueueForces(BodyRecord& record) {
+  if (record.forceQueued) return;
+  record.forceQueued = true;
+  forced_.push_back(&record);
 }
 
 void WorldImpl::Add(Collider& collider) {
   auto record = std::make_unique<ColliderRecord>();
   record->collider = &collider;
+  record->transform = &collider.transform();
   record->order = collider.creationOrder();
   collider.record_ = record.get();
   colliders_.push_back(std::move(record));
@@ -168,6 +178,7 @@ void WorldImpl::Remove(Collider& collider) {
   if (!collider.record_) return;
   collider.record_->collider = nullptr;
   collider.record_ = nullptr;
+  ++leftRecords_;
 }
 
 BodyRecord* WorldImpl::ResolveBody(const Collider& collider) const {
@@ -205,7 +216,7 @@ ColliderRecord* WorldImpl::ColliderAt(const btCollisionObject* object, int child
 bool WorldImpl::RestsInWorld(const Collider& collider) const {
   const ColliderRecord* record = collider.record_;
   if (!record || !record->collider || !record->wanted || record->builtTrigger) return false;
-  if (record->body) return record->body->inWorld && !record->body->liveInStep;
+  if (record->body) return record->body->inWorld && !LiveInStep(*record->body);
   return record->inWorld && !record->object->isActive();
 }
 
@@ -218,7 +229,7 @@ void WorldImpl::WakeRegion(btVector3 low, btVector3 high) {
     }
   } waker;
   const btVector3 slack(kWakeSlack, kWakeSlack, kWakeSlack);
-  world().getBroadphase()->aabbTest(low - slack, high + slack, waker);
+  world().QueryBox(low - slack, high + slack, waker);
 }
 
 bool WorldImpl::PoseDrifted(const Transform& transform, const glm::vec3& position,
@@ -237,7 +248,9 @@ void WorldImpl::Sync() {
   // Colliders first: they tell their bodies whether their shapes changed.
   for (auto& collider : colliders_) SyncColliderShape(*collider);
   for (auto& body : bodies_) SyncBody(*body);
-  for (auto& collider : colliders_) SyncOwnObject(*collider);
+  for (auto& collider : colliders_) {
+    if (collider->inWorld || (collider->collider && collider->OwnsObject())) SyncOwnObject(*collider);
+  }
   FlushLeaving();
   FreeLeftRecords();
   carriedSilently_ = false;
@@ -252,7 +265,7 @@ void WorldImpl::SyncColliderShape(ColliderRecord& record) {
     return;
   }
   const Collider& collider = *record.collider;
-  const Transform& transform = collider.transform();
+  const Transform& transform = *record.transform;
   record.moved = transform.poseVersion() != record.seenPoseVersion;
   record.seenPoseVersion = transform.poseVersion();
   if (record.moved || record.attachGeneration != attachGeneration_) {
@@ -333,7 +346,7 @@ void WorldImpl::SyncBody(BodyRecord& record) {
   }
   if (refit) RefitBody(record);
   if (rigidbody.settingsVersion_ != record.builtSettings) ApplySettings(record);
-  const Transform& transform = rigidbody.transform();
+  const Transform& transform = *record.transform;
   const bool carried = carriedSilently_ && kind == BodyKind::Kinematic && transform.parent() &&
                        PoseDrifted(transform, record.setPosition, record.setRotation);
   if (transform.poseVersion() != record.seenPoseVersion || carried) TeleportBody(record);
@@ -467,11 +480,9 @@ void WorldImpl::RefitBody(BodyRecord& record) {
   ColliderRecord& solid = *record.solids.front();
   solid.rescaled = false;
   btRigidBody& body = *record.body;
-  btVector3 oldLow, oldHigh;
-  body.getAabb(oldLow, oldHigh);
   glm::vec3 position;
   glm::quat rotation;
-  if (ReadPose(record.rigidbody->transform(), position, rotation)) {
+  if (ReadPose(*record.transform, position, rotation)) {
     glm::vec3 solidPosition;
     glm::quat solidRotation;
     ReadPose(solid.collider->transform(), solidPosition, solidRotation);
@@ -488,14 +499,13 @@ void WorldImpl::RefitBody(BodyRecord& record) {
   record.unitInertia = SafeInertia(unitInertia);
   record.innerRadius = solid.shape.innerRadius;
   ApplyMass(record);
-  ForgetContacts(body);
+  // What rested on a shrinking body would otherwise sleep on in the air.
+  ForgetContacts(body, true);
   world().updateSingleAabb(&body);
   if (record.kind == BodyKind::Dynamic) body.activate(true);
-  // What rested on a shrinking body would otherwise sleep on in the air.
-  WakeRegion(oldLow, oldHigh);
 }
 
-void WorldImpl::ForgetContacts(btCollisionObject& object) {
+void WorldImpl::ForgetContacts(btCollisionObject& object, bool wakeNeighbours) {
   btBroadphaseProxy* proxy = object.getBroadphaseHandle();
   if (!proxy) return;
   // The pairs of the object are those of the neighbours its bounds in the broadphase reach.
@@ -503,8 +513,11 @@ void WorldImpl::ForgetContacts(btCollisionObject& object) {
     btBroadphaseProxy* self;
     btOverlappingPairCache* pairs;
     btManifoldArray manifolds;
+    bool wake;
     bool process(const btBroadphaseProxy* other) override {
       if (other == self) return true;
+      auto* body = btRigidBody::upcast(static_cast<btCollisionObject*>(other->m_clientObject));
+      if (wake && body && !body->isStaticOrKinematicObject()) body->activate(true);
       btBroadphasePair* pair = pairs->findPair(self, const_cast<btBroadphaseProxy*>(other));
       if (!pair || !pair->m_algorithm) return true;
       manifolds.resize(0);
@@ -515,7 +528,9 @@ void WorldImpl::ForgetContacts(btCollisionObject& object) {
   } neighbours;
   neighbours.self = proxy;
   neighbours.pairs = world().getPairCache();
-  world().getBroadphase()->aabbTest(proxy->m_aabbMin, proxy->m_aabbMax, neighbours);
+  neighbours.wake = wakeNeighbours;
+  const btVector3 slack = wakeNeighbours ? btVector3(kWakeSlack, kWakeSlack, kWakeSlack) : btVector3(0, 0, 0);
+  world().QueryBox(proxy->m_aabbMin - slack, proxy->m_aabbMax + slack, neighbours);
 }
 
 void WorldImpl::AttachTo(ColliderRecord& collider, BodyRecord* body) {
@@ -618,7 +633,7 @@ void WorldImpl::SyncOwnObject(ColliderRecord& record) {
     RebuildOwnObject(record);
     return;
   }
-  const Transform& transform = record.collider->transform();
+  const Transform& transform = *record.transform;
   // A trigger on a moving body follows it; its transform is moved silently by the write-back.
   const bool onMovingBody = record.body && record.body->kind == BodyKind::Dynamic;
   const bool rescaled = record.rescaled;
@@ -693,8 +708,13 @@ void WorldImpl::RemoveOwnObject(ColliderRecord& record, bool deferred) {
 }
 
 void WorldImpl::FreeLeftRecords() {
+  retiredShapes_.clear();
+  retiredCompounds_.clear();
+  if (leftRecords_ == 0) return;
+  leftRecords_ = 0;
   std::erase_if(bodies_, [&](const std::unique_ptr<BodyRecord>& body) {
     if (body->rigidbody) return false;
+    if (body->forceQueued) std::erase(forced_, body.get());
     for (ColliderRecord* collider : body->attached) {
       collider->body = nullptr;
       collider->objectStale = true;
@@ -704,8 +724,6 @@ void WorldImpl::FreeLeftRecords() {
   });
   std::erase_if(colliders_,
                 [](const std::unique_ptr<ColliderRecord>& collider) { return !collider->collider; });
-  retiredShapes_.clear();
-  retiredCompounds_.clear();
 }
 
 int WorldImpl::bodiesInWorld() const {

@@ -40,26 +40,28 @@ inline constexpr int kColliderTag = 2;
 struct BodyRecord;
 
 struct ColliderRecord {
-  Collider* collider = nullptr;  // null once the component has left
+  // What every sync reads comes first, so that a collider that did not change costs few cache lines.
+  Collider* collider = nullptr;          // null once the component has left
+  const Transform* transform = nullptr;  // its object's
+  BodyRecord* body = nullptr;            // the body it moves with; null while static
   uint64_t order = 0;
-  BodyRecord* body = nullptr;  // the body it moves with; null while static
   uint64_t attachGeneration = 0;
   uint64_t seenPoseVersion = ~0ull;
-  bool moved = true;  // its transform changed since the last sync
-  glm::vec3 scale{1.0f};
-
-  BuiltShape shape;
   uint32_t builtShapeVersion = ~0u;
+  glm::vec3 scale{1.0f};
   glm::vec3 builtScale{0.0f};
+  bool moved = true;  // its transform changed since the last sync
   bool builtTrigger = false;
   bool hasBuiltShape = false;
   bool rescaled = false;  // its shape was rescaled in place since the last sync of its body or object
   bool wanted = false;    // enabled, on an active object, with a shape
+  bool inWorld = false;   // its own object (below) is in the world
+  bool objectStale = true;
+
+  BuiltShape shape;
 
   // Static solids and every trigger are objects of their own in the world.
   std::unique_ptr<btCollisionObject> object;
-  bool inWorld = false;
-  bool objectStale = true;
   int builtLayer = -1;
   uint64_t builtMatrixVersion = ~0ull;
   glm::vec3 setPosition{0.0f};
@@ -73,28 +75,33 @@ struct ColliderRecord {
 };
 
 struct BodyRecord {
-  Rigidbody* rigidbody = nullptr;  // null once the component has left
+  // What every sync reads comes first, as for the colliders.
+  Rigidbody* rigidbody = nullptr;        // null once the component has left
+  const Transform* transform = nullptr;  // its object's
   std::unique_ptr<btRigidBody> body;
-  std::unique_ptr<btCompoundShape> compound;
-  btSphereShape placeholder{0.05f};       // the shape of a body with no solid collider; it touches nothing
-  std::vector<ColliderRecord*> solids;    // by child index of the compound; one entry for a lone shape
-  std::vector<ColliderRecord*> attached;  // every collider record that moves with it
-  bool solidRescaled = false;             // a solid's shape was rescaled in place
-  btTransform bodyFromObject = btTransform::getIdentity();  // the body frame in its object's frame
-  btVector3 unitInertia{1.0f, 1.0f, 1.0f};                  // per kilogram
-  float innerRadius = 0.0f;
+  uint64_t seenPoseVersion = ~0ull;
+  uint64_t builtMatrixVersion = ~0ull;
+  uint32_t builtSettings = ~0u;
+  int builtLayer = -1;
   BodyKind kind = BodyKind::Dynamic;
   bool wanted = false;
   bool inWorld = false;
   bool shapeStale = true;
-  uint32_t builtSettings = ~0u;
-  int builtLayer = -1;
-  uint64_t builtMatrixVersion = ~0ull;
-  uint64_t seenPoseVersion = ~0ull;
+  bool solidRescaled = false;  // a solid's shape was rescaled in place
+  bool forceQueued = false;    // in the list of bodies with gathered forces
+
+  std::unique_ptr<btCompoundShape> compound;
+  std::vector<ColliderRecord*> solids;    // by child index of the compound; one entry for a lone shape
+  std::vector<ColliderRecord*> attached;  // every collider record that moves with it
+  btTransform bodyFromObject = btTransform::getIdentity();  // the body frame in its object's frame
+  btVector3 unitInertia{1.0f, 1.0f, 1.0f};                  // per kilogram
+  float innerRadius = 0.0f;
   glm::vec3 setPosition{0.0f};
   glm::quat setRotation{1.0f, 0.0f, 0.0f, 0.0f};
-  glm::vec3 stepVelocity{0.0f};  // linear velocity as the step began, for the contact reports
-  bool liveInStep = false;       // awake as the step began, so Bullet refreshed its contacts
+  uint64_t order = 0;            // write-backs go parents first, in the order the bodies came
+  glm::vec3 stepVelocity{0.0f};  // linear velocity as the step began, while liveStep is this step
+  uint64_t liveStep = 0;  // the last step it was awake as the step began (Bullet refreshed its contacts)
+  btSphereShape placeholder{0.05f};  // the shape of a body with no solid collider; it touches nothing
 };
 
 class WorldImpl {
@@ -108,6 +115,8 @@ class WorldImpl {
   void Remove(Rigidbody& rigidbody);
   void Add(Collider& collider);
   void Remove(Collider& collider);
+  // The body gathered a force or velocity change to apply at the next step.
+  void QueueForces(BodyRecord& record);
 
   void Sync();
   // Sync, the gathered forces, one Bullet step, the write-back, then the contact events.
@@ -122,6 +131,12 @@ class WorldImpl {
 
   // The collider behind a contact: the object, and the child index Bullet gives for compounds (or, for
   // a point that names none, the child nearest to it).
+  // The body was awake as this step began (for a dynamic one: its velocity then), else zero.
+  bool LiveInStep(const BodyRecord& record) const { return record.liveStep == steps_; }
+  glm::vec3 StepVelocity(const BodyRecord& record) const {
+    return LiveInStep(record) ? record.stepVelocity : glm::vec3(0.0f);
+  }
+
   ColliderRecord* ColliderAt(const btCollisionObject* object, int childIndex,
                              const btVector3& worldPoint) const;
   // A solid collider in the world whose contacts were not refreshed in the last step.
@@ -144,8 +159,9 @@ class WorldImpl {
   // A lone solid rescaled in place: mass properties, pose and bounds follow without leaving the world.
   void RefitBody(BodyRecord& record);
   void AttachTo(ColliderRecord& collider, BodyRecord* body);
-  // Drops the contact points Bullet keeps for the object: they are fixed to its old surface.
-  void ForgetContacts(btCollisionObject& object);
+  // Drops the contact points Bullet keeps for the object: they are fixed to its old surface. With
+  // wakeNeighbours it also wakes the dynamic bodies around its old bounds, in the same broadphase query.
+  void ForgetContacts(btCollisionObject& object, bool wakeNeighbours = false);
   void ApplySettings(BodyRecord& record);
   // Mass, inertia and the continuous-collision sphere, which follow the shape.
   void ApplyMass(BodyRecord& record);
@@ -158,6 +174,8 @@ class WorldImpl {
   void RemoveOwnObject(ColliderRecord& record, bool deferred = false);
   void FreeLeftRecords();
   void ApplyPendingForces();
+  // The bodies awake as the step began: their velocities then, and their resting pairs looked at again.
+  void NoteLiveBodies();
   void WriteBack();
   // Sync, and the bounds of moved bodies brought up to date, before a query.
   void PrepareQuery();
@@ -179,6 +197,11 @@ class WorldImpl {
   std::vector<btCollisionObject*> leavingObjects_;
   std::vector<BuiltShape> retiredShapes_;
   std::vector<std::unique_ptr<btCompoundShape>> retiredCompounds_;
+  std::vector<BodyRecord*> forced_;       // bodies with gathered forces, each once
+  std::vector<BodyRecord*> writtenBack_;  // scratch of the write-back
+  size_t leftRecords_ = 0;                // records whose component left, to be freed
+  uint64_t bodyOrder_ = 0;
+  uint64_t steps_ = 0;
   uint64_t attachGeneration_ = 1;
   bool carriedSilently_ = false;  // a written-back body had children
   bool boundsLag_ = false;        // the moving bodies' bounds are still those of the step's start

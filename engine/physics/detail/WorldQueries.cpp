@@ -62,7 +62,7 @@ bool ValidQuery(const glm::vec3& point, float radius, const char* query) {
   return false;
 }
 
-std::vector<Candidate> Gather(btDiscreteDynamicsWorld& world, const btVector3& low, const btVector3& high,
+std::vector<Candidate> Gather(EngineDynamicsWorld& world, const btVector3& low, const btVector3& high,
                               uint32_t layerMask) {
   struct Collect : btBroadphaseAabbCallback {
     std::vector<const btCollisionObject*> objects;
@@ -71,7 +71,7 @@ std::vector<Candidate> Gather(btDiscreteDynamicsWorld& world, const btVector3& l
       return true;
     }
   } collect;
-  world.getBroadphase()->aabbTest(low, high, collect);
+  world.QueryBox(low, high, collect);
   std::vector<Candidate> candidates;
   auto consider = [&](ColliderRecord* record, const btTransform& pose) {
     if (!record || !record->collider || !record->wanted || record->builtTrigger) return;

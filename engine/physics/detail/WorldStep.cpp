@@ -1,5 +1,6 @@
 #include "engine/physics/detail/WorldImpl.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Log.h"
@@ -15,18 +16,27 @@ void WorldImpl::Step(float seconds) {
   Sync();
   ApplyPendingForces();
   setup_.dispatcher.refreshed.clear();
+  setup_.world.ForgetLiveBodies();
+  ++steps_;
   setup_.world.stepSimulation(seconds, 0, seconds);
   // Bullet leaves the bounds where the step began; a query needs them where it ended.
   boundsLag_ = true;
+  NoteLiveBodies();
   WriteBack();
   contacts_.Collect(*this, setup_.dispatcher.refreshed, setup_.world.predictiveManifolds());
   contacts_.Dispatch();
 }
 
 void WorldImpl::ApplyPendingForces() {
-  for (auto& record : bodies_) {
-    record->liveInStep = false;
-    if (!record->rigidbody || !record->inWorld) continue;
+  // A body not yet in the world keeps its forces for the step that finds it there.
+  size_t kept = 0;
+  for (BodyRecord* record : forced_) {
+    if (record->rigidbody && !record->inWorld) {
+      forced_[kept++] = record;
+      continue;
+    }
+    record->forceQueued = false;
+    if (!record->rigidbody) continue;
     Rigidbody& rigidbody = *record->rigidbody;
     btRigidBody& body = *record->body;
     const glm::vec3 change = rigidbody.pendingImpulse_ / rigidbody.mass() + rigidbody.pendingVelocityChange_;
@@ -36,21 +46,32 @@ void WorldImpl::ApplyPendingForces() {
       body.setLinearVelocity(body.getLinearVelocity() + ToBt(change));
       body.activate(true);
     }
-    record->stepVelocity =
-        record->kind == BodyKind::Dynamic ? ToGlm(body.getLinearVelocity()) : glm::vec3(0.0f);
-    record->liveInStep = body.isActive();
-    if (record->liveInStep) {
-      for (const ColliderRecord* solid : record->solids) contacts_.LookAgain(solid->order);
-    }
+  }
+  forced_.resize(kept);
+}
+
+void WorldImpl::NoteLiveBodies() {
+  for (const EngineDynamicsWorld::LiveBody& live : setup_.world.liveAtStart()) {
+    if (live.body->getUserIndex() != kBodyTag) continue;
+    auto& record = *static_cast<BodyRecord*>(live.body->getUserPointer());
+    record.liveStep = steps_;
+    record.stepVelocity = record.kind == BodyKind::Dynamic ? ToGlm(live.velocity) : glm::vec3(0.0f);
+    for (const ColliderRecord* solid : record.solids) contacts_.LookAgain(solid->order);
   }
 }
 
 void WorldImpl::WriteBack() {
-  for (auto& record : bodies_) {
-    if (!record->rigidbody || !record->inWorld || record->kind != BodyKind::Dynamic ||
-        !record->body->isActive()) {
-      continue;
-    }
+  writtenBack_.clear();
+  for (btRigidBody* body : setup_.world.activeAtEnd()) {
+    if (body->getUserIndex() != kBodyTag) continue;
+    auto* record = static_cast<BodyRecord*>(body->getUserPointer());
+    if (record->rigidbody && record->inWorld && record->kind == BodyKind::Dynamic)
+      writtenBack_.push_back(record);
+  }
+  // Bullet keeps its bodies in the order they last joined; a parent body goes before its children.
+  std::sort(writtenBack_.begin(), writtenBack_.end(),
+            [](const BodyRecord* a, const BodyRecord* b) { return a->order < b->order; });
+  for (BodyRecord* record : writtenBack_) {
     const btTransform objectPose = record->body->getWorldTransform() * record->bodyFromObject.inverse();
     const glm::vec3 position = ToGlm(objectPose.getOrigin());
     const glm::quat rotation = ToGlm(objectPose.getRotation());

@@ -73,6 +73,34 @@ TEST_F(ContactEventsTest, TriggerStaysEveryStepWhileASleepingBodyRestsInside) {
   EXPECT_EQ(std::count(journal.begin(), journal.end(), "Zone.TriggerStay(Crate)"), 10);
 }
 
+TEST_F(ContactEventsTest, WhatStaysKeepsItsPairsWhenMostOfTheWorldLeavesAtOnce) {
+  // The zone and the sleeping crate never move, so only the pair kept from before tells the world
+  // that they still overlap; the level around them leaves in one destroy, as an unload does.
+  MakeBox("Floor", {0, -0.5f, 0}, {40, 1, 40});
+  Object& zone = MakeBox("Zone", {0, 0.5f, 0}, {2, 2, 2});
+  zone.GetComponent<BoxCollider>()->SetIsTrigger(true);
+  Record(zone);
+  Object& crate = MakeBox("Crate", {0, 0.5f, 0});
+  Rigidbody& body = AddBody(crate, 1.0f, true);
+  Object& level = scene().CreateObject("Level");
+  for (int i = 0; i < 30; ++i) {
+    Object& block =
+        MakeBox("Block", {8.0f + 1.1f * static_cast<float>(i % 6), 0.5f + static_cast<float>(i / 6), 0});
+    block.transform().SetParent(&level.transform());
+    AddBody(block, 1.0f, true);
+  }
+  ASSERT_TRUE(StepUntil([&] { return body.IsSleeping(); }));
+  StepFrames(3);
+  journal.clear();
+  scene().Destroy(&level);
+  scene().FlushDestroyed();
+  StepFrames(5);
+  EXPECT_EQ(world().bodyCount(), 1);
+  EXPECT_TRUE(body.IsSleeping());
+  EXPECT_EQ(std::count(journal.begin(), journal.end(), "Zone.TriggerStay(Crate)"), 5);
+  EXPECT_EQ(std::count(journal.begin(), journal.end(), "Zone.TriggerExit(Crate)"), 0);
+}
+
 TEST_F(ContactEventsTest, RestingStackSendsNoStayOnceAsleep) {
   MakeBox("Floor", {0, -0.5f, 0}, {10, 1, 10});
   Object& crate = MakeBox("Crate", {0, 0.5f, 0});

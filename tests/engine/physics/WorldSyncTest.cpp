@@ -63,6 +63,28 @@ TEST_F(WorldSyncTest, BodiesLeftRestingOnAMovedBodyWakeAndFall) {
   EXPECT_NEAR(upper.transform().position().y, 0.5f, 0.05f);
 }
 
+// A body asleep on another that shrinks at once wakes and comes down onto the smaller one, whether the
+// one below falls too or is held in place.
+TEST_F(WorldSyncTest, BodiesLeftRestingOnAShrunkBodyWakeAndFall) {
+  for (bool held : {false, true}) {
+    Object& floor = Floor();
+    Object& bottom = MakeBox("Bottom", {0, 0.5f, 0});
+    Rigidbody& lower = AddBody(bottom, 1.0f, true);
+    Object& top = MakeBox("Top", {0, 1.5f, 0});
+    Rigidbody& upper = AddBody(top, 1.0f, true);
+    ASSERT_TRUE(StepUntil([&] { return lower.IsSleeping() && upper.IsSleeping(); }));
+    lower.SetIsKinematic(held);
+    StepFrames(1);
+    bottom.transform().SetLocalScale(glm::vec3(0.5f));
+    StepFrames(60);
+    // Held, the half-size box stays centred at 0.5; free, it drops onto the floor.
+    const float below = held ? 0.75f : 0.5f;
+    EXPECT_NEAR(top.transform().position().y, below + 0.5f, 0.05f) << (held ? "held" : "free");
+    for (Object* object : {&floor, &bottom, &top}) Destroy(object);
+    StepFrames(1);
+  }
+}
+
 TEST_F(WorldSyncTest, MovingAStaticColliderWakesWhatRestedOnIt) {
   Object& ledge = MakeBox("Ledge", {0, -0.5f, 0}, {4, 1, 4});
   Rigidbody& crate = AddBody(MakeBox("Crate", {0, 0.5f, 0}), 1.0f, true);
