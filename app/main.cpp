@@ -104,7 +104,8 @@ int RunInWindow(const qx::RunOptions& options) {
   // A player's window opens links in the system browser; an offscreen run (tests, screenshots) only
   // records them.
   const char* videoDriver = std::getenv("SDL_VIDEODRIVER");
-  if (!videoDriver || std::string_view(videoDriver) != "offscreen") {
+  const bool offscreen = videoDriver && std::string_view(videoDriver) == "offscreen";
+  if (!offscreen) {
     qx::PlatformServices::Current().urls().SetLauncher(std::make_unique<qx::ProcessUrlLauncher>());
   }
   // The engine goes before the window: its renderer frees GL objects in the window's context.
@@ -114,6 +115,8 @@ int RunInWindow(const qx::RunOptions& options) {
   runOptions.frames = options.frames;
   runOptions.screenshot = options.screenshot;
   runOptions.fixedFps = options.fixedFps;
+  // Nobody sees an offscreen window: only the frames of the picture are drawn.
+  runOptions.drawOnlyLastFrames = offscreen;
   if (auto ran = qx::RunWindowed(engine, *window.value(), runOptions); !ran) return Fail(ran.error());
   engine.SendApplicationQuit();
   return 0;

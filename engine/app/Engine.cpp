@@ -117,7 +117,7 @@ void Engine::ReportDataError(std::string message) {
   if (dataError_.empty()) dataError_ = std::move(message);
 }
 
-void Engine::Step(float frameSeconds) {
+void Engine::Step(float frameSeconds, bool draw) {
   TimeState& time = Time::State();
   const float clamped = std::clamp(frameSeconds, 0.0f, Time::kMaxFrameTime);
   steppedRealTime_ += frameSeconds;
@@ -137,7 +137,7 @@ void Engine::Step(float frameSeconds) {
   for (auto& system : systems_) system->AfterRoutines(time.deltaTime);
   scene_->LateUpdateAll();
   for (auto& system : systems_) system->LateUpdate();
-  if (!options_.headless) {
+  if (!options_.headless && draw) {
     for (auto& system : systems_) system->Render();
   }
   EndFrame();

@@ -71,7 +71,8 @@ class Engine {
   const std::string& dataError() const { return dataError_; }
 
   // Runs one frame that took `frameSeconds` of wall time.
-  void Step(float frameSeconds);
+  // `draw` false plays the frame without drawing it, as when the window is minimised.
+  void Step(float frameSeconds, bool draw = true);
   // Where real time comes from; by default it advances with the frame times given to Step.
   void SetRealClock(std::function<double()> clock);
 

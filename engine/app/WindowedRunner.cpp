@@ -8,6 +8,12 @@
 #include "engine/render/Window.h"
 
 namespace qx {
+namespace {
+
+// Drawn before the capture, so that what settles over a drawn frame or two (uploads) has settled.
+constexpr int kDrawnBeforeCapture = 3;
+
+}  // namespace
 
 Status RunWindowed(Engine& engine, Window& window, const WindowedRunOptions& options) {
   using Clock = std::chrono::steady_clock;
@@ -20,14 +26,16 @@ Status RunWindowed(Engine& engine, Window& window, const WindowedRunOptions& opt
                                   : std::chrono::duration<float>(start - last).count();
     last = start;
     if (TerminationRequested()) engine.RequestQuit();
-    engine.Step(seconds);
+    const bool draw = !capture || !options.drawOnlyLastFrames || !options.frames ||
+                      frame + kDrawnBeforeCapture >= *options.frames;
+    engine.Step(seconds, draw);
     if (!engine.lastLoadError().empty()) return MakeError(engine.lastLoadError());
     const bool lastFrame = engine.quitRequested() || (options.frames && frame + 1 == *options.frames);
     if (capture && lastFrame) {
       if (auto written = WritePng(options.screenshot, window.ReadPixels()); !written) return written;
     }
     if (engine.quitRequested()) break;
-    window.Present();
+    if (draw) window.Present();
     // Without vsync, or while minimised and not drawing, nothing else holds the loop to the display.
     if (!capture && (!window.vsync() || window.minimized())) {
       std::this_thread::sleep_until(start + std::chrono::duration_cast<Clock::duration>(frameBudget));

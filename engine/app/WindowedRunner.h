@@ -17,6 +17,9 @@ struct WindowedRunOptions {
   // it can draw, so the picture does not depend on the speed of the machine.
   std::string screenshot;
   int fixedFps = 60;
+  // A capture run with frames draws only its last few (the picture is the same; the play before it is
+  // not drawn, as in a minimised window), for long scripted runs where nobody watches the window.
+  bool drawOnlyLastFrames = false;
   // Frames per second at most when the window has no vsync.
   int frameCap = 60;
 };

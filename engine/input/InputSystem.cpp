@@ -3,7 +3,11 @@
 #include <algorithm>
 
 #include "engine/app/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 
 namespace qx {
 namespace {
@@ -48,12 +52,28 @@ void InputSystem::PollEvents() {
   while (due != scheduled_.end() && due->frame <= frame) ++due;
   std::vector<PointerEvent> events;
   events.reserve(queue_.size() + size_t(due - scheduled_.begin()));
-  for (auto it = scheduled_.begin(); it != due; ++it) events.push_back(it->event);
+  for (auto it = scheduled_.begin(); it != due; ++it) {
+    if (PlaceOnTarget(*it)) events.push_back(it->event);
+  }
   scheduled_.erase(scheduled_.begin(), due);
   events.insert(events.end(), queue_.begin(), queue_.end());
   queue_.clear();
 
   for (const PointerEvent& event : events) Apply(event);
+}
+
+bool InputSystem::PlaceOnTarget(ScheduledPointerEvent& scheduled) {
+  if (scheduled.target.empty()) return true;
+  Scene* scene = Scene::Current();
+  Object* object = scene ? scene->Find(scheduled.target) : nullptr;
+  if (!object || !object->activeInHierarchy()) {
+    Log::Warning("pointer script: frame " + std::to_string(scheduled.frame) + ": no \"" + scheduled.target +
+                 "\" to press");
+    return false;
+  }
+  const glm::vec3 at = object->transform().position();
+  scheduled.event.position = glm::vec2(at.x, at.y);
+  return true;
 }
 
 void InputSystem::Apply(const PointerEvent& event) {

@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include <glm/vec2.hpp>
@@ -34,6 +35,10 @@ struct PointerState {
 struct ScheduledPointerEvent {
   int frame = 0;
   PointerEvent event;
+  // When set, a scene path: the event goes where that object stands when the event plays (below a
+  // screen canvas, its pivot in screen pixels), so one script presses the same button at any window
+  // size. The event is dropped, with a warning, when the object is missing or hidden then.
+  std::string target;
 };
 
 class InputSystem : public EngineSystem {
@@ -56,6 +61,8 @@ class InputSystem : public EngineSystem {
   void PollEvents() override;
 
  private:
+  // False when the event's object is not there to press.
+  static bool PlaceOnTarget(ScheduledPointerEvent& scheduled);
   void Apply(const PointerEvent& event);
   void ApplyTouch(const PointerEvent& event);
   void Press(int button);

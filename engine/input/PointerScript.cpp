@@ -34,6 +34,11 @@ Result<ScheduledPointerEvent> ParseEntry(const nlohmann::json& entry) {
       return MakeError(std::string("\"") + axis + "\" must be a finite number in range");
     }
   }
+  if (entry.contains("object")) {
+    if (!entry["object"].is_string() || entry["object"].get<std::string>().empty())
+      return MakeError("\"object\" must be a scene path");
+    scheduled.target = entry["object"].get<std::string>();
+  }
   if (entry.contains("button")) {
     const auto& button = entry["button"];
     if (!button.is_number_integer() || button.get<int>() < 0 || button.get<int>() >= kPointerButtonCount) {

@@ -2,7 +2,8 @@
 // Scripted pointer input for headless runs and automation: a JSON list of events, each
 //   {"frame": 30, "action": "down", "x": 270, "y": 200}
 // with "action" one of "move", "down", "up", "cancel"; optional "button" (0-2, default 0) and
-// "touch" (a finger number; the event is then a touch).
+// "touch" (a finger number; the event is then a touch). Instead of x and y, "object" names a scene path
+// (as "ButtonCanvas/MenuPanel/BtnPlay"): the event goes where that object is when it plays.
 
 #include <string_view>
 #include <vector>

@@ -20,9 +20,9 @@ void AdvertCountdown::Advance(float seconds) {
   if (seconds > 0.0f) secondsLeft_ = std::max(0.0f, secondsLeft_ - seconds);
 }
 
-std::string AdvertCountdown::LabelText() const {
-  if (finished()) return "video";
-  return "video " + std::to_string(static_cast<int>(std::ceil(secondsLeft_)));
+std::string AdvertCountdown::LabelText(std::string_view word) const {
+  if (finished()) return std::string(word);
+  return std::string(word) + " " + std::to_string(static_cast<int>(std::ceil(secondsLeft_)));
 }
 
 }  // namespace qx

@@ -3,6 +3,7 @@
 // when the close control works and how a close ends the advert.
 
 #include <string>
+#include <string_view>
 
 #include "engine/platform/AdvertPresenter.h"
 
@@ -18,8 +19,8 @@ class AdvertCountdown {
   float secondsLeft() const { return secondsLeft_; }
   bool finished() const { return secondsLeft_ <= 0.0f; }
   bool closable() const { return closableAtOnce_ || finished(); }
-  // "video 5" down to "video 1", whole seconds rounded up, then "video".
-  std::string LabelText() const;
+  // With the word "video": "video 5" down to "video 1", whole seconds rounded up, then "video".
+  std::string LabelText(std::string_view word) const;
   // What closing now means; only asked while closable.
   AdvertViewEnd EndOnClose() const {
     return finished() ? AdvertViewEnd::WatchedToEnd : AdvertViewEnd::ClosedEarly;

@@ -48,7 +48,14 @@ Text& AddText(Object& object, std::string value, int size) {
 
 constexpr Place kFill{{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}};
 
+std::function<std::string()>& LabelWord() {
+  static std::function<std::string()> word;
+  return word;
+}
+
 }  // namespace
+
+void AdvertOverlay::SetLabelWord(std::function<std::string()> word) { LabelWord() = std::move(word); }
 
 AdvertOverlay& AdvertOverlay::Show(Scene& scene, const AdvertPresentation& presentation,
                                    std::function<void(AdvertViewEnd)> closed) {
@@ -64,7 +71,8 @@ AdvertOverlay& AdvertOverlay::Show(Scene& scene, const AdvertPresentation& prese
   MakeRect(scene, root, "Shade", kFill).AddComponent<Image>()->color = kShade;
   Text& label = AddText(
       MakeRect(scene, root, "Label", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {600, 120}}), "", 56);
-  Object& close = MakeRect(scene, root, "Close", {{1, 1}, {1, 1}, {1, 1}, {-24, -24}, {96, 96}});
+  // Pivoted on its middle, so that a press on the object's place (scripts, the test driver) hits it.
+  Object& close = MakeRect(scene, root, "Close", {{1, 1}, {1, 1}, {0.5f, 0.5f}, {-72, -72}, {96, 96}});
   close.AddComponent<Image>()->color = kCloseColor;
   auto* button = close.AddComponent<Button>();
   AddText(MakeRect(scene, close, "X", kFill), "X", 48);
@@ -72,6 +80,7 @@ AdvertOverlay& AdvertOverlay::Show(Scene& scene, const AdvertPresentation& prese
   auto* overlay = root.AddComponent<AdvertOverlay>();
   overlay->countdown_ = AdvertCountdown(presentation);
   overlay->closed_ = std::move(closed);
+  overlay->word_ = LabelWord() ? LabelWord()() : std::string("video");
   overlay->label_ = &label;
   overlay->closeButton_ = button;
   button->onClick.AddListener({overlay, &AdvertOverlay::Close});
@@ -88,7 +97,7 @@ void AdvertOverlay::Update() {
 }
 
 void AdvertOverlay::ShowCountdown() {
-  if (Text* text = label_.Get()) text->text = countdown_.LabelText();
+  if (Text* text = label_.Get()) text->text = countdown_.LabelText(word_);
   if (Button* button = closeButton_.Get()) button->SetInteractable(countdown_.closable());
 }
 

@@ -5,6 +5,7 @@
 // once: when the user closes it, or as an early close when it goes away with its scene.
 
 #include <functional>
+#include <string>
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
@@ -26,6 +27,10 @@ class AdvertOverlay : public Component {
   static AdvertOverlay& Show(Scene& scene, const AdvertPresentation& presentation,
                              std::function<void(AdvertViewEnd)> closed);
 
+  // The word of the label ("video" unless set), asked as each advert shows so that it follows the
+  // game's language. The engine has no texts of its own: the game gives it.
+  static void SetLabelWord(std::function<std::string()> word);
+
   const AdvertCountdown& countdown() const { return countdown_; }
   Text* label() const;
   Button* closeButton() const;
@@ -42,6 +47,7 @@ class AdvertOverlay : public Component {
 
   AdvertCountdown countdown_{AdvertPresentation{}};
   std::function<void(AdvertViewEnd)> closed_;
+  std::string word_;
   Ref<Text> label_;
   Ref<Button> closeButton_;
 };

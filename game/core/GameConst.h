@@ -247,6 +247,8 @@ struct GameConst {
   static std::string TextVideoFailed();
   static std::string TextVideoFailedNetwork();
   static std::string TextNoVideo();
+  // The stand-in advert's label over its countdown.
+  static std::string TextAdvertVideo();
   static std::string TextDiamondInsufficient();
 
   // Shops.

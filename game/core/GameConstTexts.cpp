@@ -65,6 +65,7 @@ std::string GameConst::TextVideoFailedNetwork() {
               "视频播放失败,奖励未发放,请检查网络连接");
 }
 std::string GameConst::TextNoVideo() { return Pick("Sorry, no video can be played", "抱歉,当前暂无广告"); }
+std::string GameConst::TextAdvertVideo() { return Pick("video", "视频"); }
 std::string GameConst::TextDiamondInsufficient() { return Pick("Diamond is insufficient", "钻石不足"); }
 std::string GameConst::TextUseNow() { return Pick("USE NOW", "立即使用"); }
 std::string GameConst::TextTrial() { return Pick("TRIAL", "立即试用"); }

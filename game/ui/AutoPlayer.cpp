@@ -64,7 +64,7 @@ void AutoPlayer::Tap(float x, float y, int cooldownFrames) {
   const int frame = Time::frameCount() + 1;
   for (const auto& [offset, action] : {std::pair{0, PointerAction::Move}, std::pair{0, PointerAction::Down},
                                        std::pair{1, PointerAction::Up}}) {
-    Press(*input, ScheduledPointerEvent{frame + offset, PointerEvent{action, at}});
+    Press(*input, ScheduledPointerEvent{frame + offset, PointerEvent{action, at}, {}});
   }
   cooldown_ = cooldownFrames;
 }
@@ -72,8 +72,8 @@ void AutoPlayer::Tap(float x, float y, int cooldownFrames) {
 void AutoPlayer::PressBack() {
   InputSystem* input = InputSystem::Current();
   if (!input) return;
-  Press(*input,
-        ScheduledPointerEvent{Time::frameCount() + 1, PointerEvent{PointerAction::Back, glm::vec2(0.0f)}});
+  Press(*input, ScheduledPointerEvent{
+                    Time::frameCount() + 1, PointerEvent{PointerAction::Back, glm::vec2(0.0f)}, {}});
   cooldown_ = kPanelCooldownFrames;
 }
 

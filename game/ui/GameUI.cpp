@@ -15,6 +15,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/ui/AdvertOverlay.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
@@ -108,6 +109,7 @@ void GameUI::Awake() {
   Instance = this;
   BattleHost::Instance = this;
   Input::SetMultiTouchEnabled(false);
+  AdvertOverlay::SetLabelWord(&GameConst::TextAdvertVideo);
   if (TreasurePrefab) {
     if (auto made = Instantiate(object().scene(), *TreasurePrefab); made) {
       treasure = made.value();

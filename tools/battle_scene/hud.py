@@ -63,7 +63,8 @@ def canvas():
         {"type": "Canvas", "sortingOrder": 0},
         battle_hud.component(),
         controller,
-    ], children=[menu.menu_panel(), hud_panel(), *panels.nodes(over_win_panel=rewards.screens()), *menu.canvas_children(),
+    # The tutorial's spotlight dims the HUD but stays below every popup (Esc's back panel included).
+    ], children=[menu.menu_panel(), hud_panel(), menu.guide_panel(), *panels.nodes(over_win_panel=rewards.screens()), *menu.canvas_children(),
                  rewards.flying_diamonds()])
 
 

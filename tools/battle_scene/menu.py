@@ -141,15 +141,16 @@ SETTING_PANEL = "ButtonCanvas/SettingPanel"
 
 
 def setting_panel():
-    card = [ui("TextTitle", rect((0.5, 1), (0.5, 1), (0.5, 1), (0, -18), (500, 80)), text("", style.TITLE_SIZE - 8),
+    card = [ui("TextTitle", rect((0.5, 1), (0.5, 1), (0.5, 1), (0, -18), (500, 80)), text("", style.TITLE_SIZE - 8, style.TEXT_GOLD),
                shadow(3))]
     card += setting_row("Voice", "speaker", "SettingUI.OnClickBtnVoice", "ImgDisableVoice", "TextMusic", 130)
     card += setting_row("Shake", "vibrate", "SettingUI.OnClickBtnShake", "ImgDisableShake", "TextVibrate", -10)
     card += [
         text_button("BtnClearData", "SettingUI.OnClickClearAllData", (380, 96), "TextClearData", (0, -150),
                     style.BODY_SIZE),
-        text_button("BtnUA", "SettingUI.OnClickUA", (250, 76), "TextUserAgreement", (-135, -260)),
-        text_button("BtnPP", "SettingUI.OnClickPP", (250, 76), "TextPrivacy", (135, -260)),
+        # "User Agreement" fits its pill with a margin at the small size.
+        text_button("BtnUA", "SettingUI.OnClickUA", (250, 76), "TextUserAgreement", (-135, -260), style.SMALL_SIZE),
+        text_button("BtnPP", "SettingUI.OnClickPP", (250, 76), "TextPrivacy", (135, -260), style.SMALL_SIZE),
         ui("BtnClose", rect((1, 1), (1, 1), position=(-16, -16), size=(92, 92)), image(MENU_DIR + "btn_cross"),
            {"type": "Button", "onClick": call("SettingUI.OnClickClose", SETTING_PANEL)}),
     ]
@@ -215,8 +216,9 @@ def multiply_buttons():
 
 
 def canvas_children():
-    """The nodes this module adds to the canvas, in draw order after the HUD."""
-    return [diamond_bar(), new_unlock(), setting_panel(), guide_panel()]
+    """The nodes this module adds to the canvas, in draw order after the HUD and the popups. The
+    tutorial's panel is not among them: it goes right above the HUD (guide_panel)."""
+    return [diamond_bar(), new_unlock(), setting_panel()]
 
 
 def controller_fields():

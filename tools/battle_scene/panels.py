@@ -35,6 +35,7 @@ GRADE_COLORS = [style.GOLD, style.GREEN, style.BLUE, ((0.5, 0.95, 0.95), (0.1, 0
                 ((0.95, 0.6, 1.0), (0.66, 0.22, 0.86), (0.36, 0.08, 0.5))]
 GRADE_STARS = [3, 2, 1, 1, 2]
 GRADE_SIZE = (420, 170)
+GRADE_Y = 170  # its stars clear of the score and best score above it, at every window shape
 
 
 def image(sprite=None, color=(1, 1, 1, 1), raycast=True):
@@ -83,9 +84,11 @@ def body(name, value, y, size=style.BODY_SIZE, color=style.TEXT, width=500, heig
 
 def grade_group():
     # The audio source plays the grade's sound each time the group is shown.
-    return hud.ui("GradeParent", hud.rect((0.5, 0.5), (0.5, 0.5), position=(0, 250), size=GRADE_SIZE),
+    return hud.ui("GradeParent", hud.rect((0.5, 0.5), (0.5, 0.5), position=(0, GRADE_Y), size=GRADE_SIZE),
               {"type": "AudioSource", "playOnAwake": True},
-              children=[hud.ui("ImgGrade", hud.rect(), image("UIAssets/grade_0", raycast=False)),
+              # Anchored on the middle: the game sizes it to its picture, keeping its anchors' point.
+              children=[hud.ui("ImgGrade", hud.rect((0.5, 0.5), (0.5, 0.5), size=GRADE_SIZE),
+                               image("UIAssets/grade_0", raycast=False)),
                         hud.ui("TextGrade", hud.rect(position=(0, -24)), hud.text("", 56), hud.shadow(4))],
               active=False)
 
@@ -275,20 +278,22 @@ def treasure():
 
 
 def generate():
-    files = {
-        CARD + ".png": style.card(*CARD_SIZE, header=HEADER),
-        LOST_CARD + ".png": style.card(*LOST_CARD_SIZE, header=HEADER),
-        SMALL_CARD + ".png": style.card(*SMALL_CARD_SIZE, header=HEADER),
-        TIMER + ".png": timer_badge(),
-        VIDEO_ICON + ".png": video_icon(),
-        TREASURE + ".json": treasure(),
-        "Materials/TreasureWood.mat.json": lit_material((0.55, 0.3, 0.12, 1), 0.2),
-        "Materials/TreasureGold.mat.json": lit_material((1.0, 0.78, 0.2, 1), 0.9),
+    # The pictures are painted in parallel: each is a function of nothing, called in a worker.
+    paint = {
+        CARD + ".png": lambda: style.card(*CARD_SIZE, header=HEADER),
+        LOST_CARD + ".png": lambda: style.card(*LOST_CARD_SIZE, header=HEADER),
+        SMALL_CARD + ".png": lambda: style.card(*SMALL_CARD_SIZE, header=HEADER),
+        TIMER + ".png": timer_badge,
+        VIDEO_ICON + ".png": video_icon,
     }
     for sprite, colors, size in BUTTONS.values():
-        files[sprite + ".png"] = style.button(colors, *size)
+        paint[sprite + ".png"] = lambda colors=colors, size=size: style.button(colors, *size)
     for index, (colors, stars) in enumerate(zip(GRADE_COLORS, GRADE_STARS)):
-        ribbon = grade_ribbon(colors, stars)
-        files[f"UIAssets/grade_{index}.png"] = ribbon
-        files[f"UIAssets/grade_{index}_CN.png"] = ribbon
+        paint[f"UIAssets/grade_{index}.png"] = lambda colors=colors, stars=stars: grade_ribbon(colors, stars)
+    files = pictures.paint_all(paint)
+    for index in range(len(GRADE_COLORS)):
+        files[f"UIAssets/grade_{index}_CN.png"] = files[f"UIAssets/grade_{index}.png"]
+    files[TREASURE + ".json"] = treasure()
+    files["Materials/TreasureWood.mat.json"] = lit_material((0.55, 0.3, 0.12, 1), 0.2)
+    files["Materials/TreasureGold.mat.json"] = lit_material((1.0, 0.78, 0.2, 1), 0.9)
     return files

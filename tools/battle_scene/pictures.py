@@ -3,6 +3,8 @@ background scenes and the particles, and the HUD's sprites. Painters return PNG 
 script always writes the same files."""
 
 import math
+import multiprocessing
+import os
 import random
 import struct
 import zlib
@@ -23,6 +25,29 @@ def png_bytes(width, height, pixel):
     header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
     return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(bytes(rows), 9)) +
             chunk(b"IEND", b""))
+
+
+_PENDING = []  # the painters of paint_all, for its forked workers to call by index
+
+
+def _paint_pending(index):
+    return _PENDING[index]()
+
+
+def paint_all(painters):
+    """painters: {path: a function of no arguments that returns a picture's bytes}. Paints them in forked
+    worker processes, several at once (each the same bytes as painted alone), and returns {path: bytes} in
+    the same order."""
+    global _PENDING
+    _PENDING = list(painters.values())
+    workers = min(len(_PENDING), os.cpu_count() or 1, 8)
+    try:
+        if workers <= 1 or "fork" not in multiprocessing.get_all_start_methods():
+            return {path: paint() for path, paint in painters.items()}
+        with multiprocessing.get_context("fork").Pool(workers) as pool:
+            return dict(zip(painters, pool.map(_paint_pending, range(len(_PENDING)), chunksize=1)))
+    finally:
+        _PENDING = []
 
 
 def mix(a, b, t):

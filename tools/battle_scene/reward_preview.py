@@ -6,7 +6,7 @@ them: qx --scene RewardPanels --pointer-script ..."""
 
 from cannon_content.nodes import node
 
-from . import hud, rewards
+from . import hud, rewards, shops
 
 ACTIONS = ["ShowSpinWheel", "ShowSimpleWheel", "ShowNewCannon", "ShowSuperTrial", "ShowTrialAgain",
            "ShowDiamondReward", "ShowCannonReward", "ShowCollections", "ShowRateUs", "SpawnDiamonds"]
@@ -14,9 +14,10 @@ STEP = 72  # canvas units between the strip's controls, from x = 36
 
 
 def strip():
+    # Pivoted on their middles: a pointer script presses an object where it stands.
     controls = []
     for i, method in enumerate(ACTIONS):
-        controls.append(hud.ui(f"Open{i + 1}", hud.rect((0, 0), (0, 0), (0.5, 0), (36 + STEP * i, 6), (64, 56)),
+        controls.append(hud.ui(f"Open{i + 1}", hud.rect((0, 0), (0, 0), (0.5, 0.5), (36 + STEP * i, 34), (64, 56)),
                                rewards.image(rewards.ART + "BtnBlueSmall", raycast=True),
                                {"type": "Button", "onClick": [{"target": "PreviewCanvas", "method":
                                                                "RewardPanelsPreview." + method}]},
@@ -33,7 +34,8 @@ def scene_file():
     ], children=strip())
     camera = node("Main Camera", (0, 3, 2.5), (8, 0, 0), tag="MainCamera", components=[
         {"type": "Camera", "fieldOfView": 32.5, "backgroundColor": [0.36, 0.62, 0.92, 1]}])
-    return {"objects": [camera, hud.canvas(), canvas]}
+    # The canvas as the battle has it, shops included: its controller names them.
+    return {"objects": [camera, shops.install(hud.canvas()), shops.model_camera(), canvas]}
 
 
 def generate():

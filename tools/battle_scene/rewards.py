@@ -8,10 +8,13 @@ numbers."""
 from cannon_content.nodes import node
 
 from . import hud, reward_art, style
+from .pictures import paint_all
 
 ART = "UIAssets/Rewards/"
 ROOT = "ButtonCanvas/"
 WHEEL_SIZE = 560
+MEDIUM_HEADER = 110  # the title band of "CardMedium"
+MEDIUM_TITLE_Y = 300 - MEDIUM_HEADER / 2  # a title centred in it
 SLICE_RADIUS = WHEEL_SIZE / 2 - 30
 ICON = {"Diamond": ART + "Diamond", "SuperFire": ART + "SuperFire", "Cannon": ART + "Cannon"}
 
@@ -204,7 +207,7 @@ def trial_again_panel():
     fields = {"type": "TrialUI", "TextTitle": body + "/TextTitle", "ImgTrial": body + "/ImgTrial",
               "TextDesc": body + "/TextDesc", "TextBtnGet": body + "/BtnGet/TextBtnGet"}
     children = [
-        label("TextTitle", "", style.TITLE_SIZE, (0, 215), (520, 90), style.TEXT_GOLD),
+        label("TextTitle", "", style.TITLE_SIZE, (0, MEDIUM_TITLE_Y), (520, 90), style.TEXT_GOLD),
         hud.ui("ImgTrial", centred(position=(0, 40), size=(420, 240)), image("UIAssets/tips_bg_8")),
         label("TextDesc", "", style.BODY_SIZE + 4, (0, -120), (520, 60)),
         control("BtnGet", ART + "BtnVideo", (300, 110), (0, -225), "TrialUI.OnClickBtnTrial", path,
@@ -229,7 +232,8 @@ def reward_menu():
         "TextEquipNow": body + "/ButtonEquipCannon/TextEquipNow",
     }
     children = [
-        label("TextTitle", "", style.TITLE_SIZE - 8, (0, 215), (540, 90), style.TEXT_GOLD),
+        # "COLLECTION REWARD" stays clear of the close button in the corner.
+        label("TextTitle", "", style.TITLE_SIZE - 18, (0, MEDIUM_TITLE_Y), (460, 90), style.TEXT_GOLD),
         hud.ui("Glow", centred(position=(0, 45), size=(320, 320)), image(ART + "Rays")),
         hud.ui("ImgCannonIcon", centred(position=(0, 45), size=(210, 210)), image(ICON["Cannon"], preserve=True)),
         hud.ui("ImgDiamondIcon", centred(position=(0, 60), size=(170, 170)), image(ICON["Diamond"], preserve=True)),
@@ -337,10 +341,11 @@ def review_panel():
     one = hud.ui("GroupOne", hud.rect(), children=[
         hud.ui("Glow", centred(position=(0, 30), size=(460, 200)), image(ART + "Rays")),
         hud.ui("Stars", centred(position=(0, 30), size=(400, 84)), image(ART + "Stars")),
-        control("BtnYes", ART + "BtnGreenSmall", (230, 100), (-130, -190), "ReviewPanel.OnClickToTwo", path,
-                children=[label("Text", "", style.BUTTON_SIZE - 6, (0, 4), (210, 70))]),
-        control("BtnNo", ART + "BtnBlueSmall", (230, 100), (130, -190), "ReviewPanel.OnClickNo", path,
-                children=[label("Text", "", style.BUTTON_SIZE - 6, (0, 4), (210, 70))])])
+        # Wide enough for the five characters of the Chinese "yes" with a margin.
+        control("BtnYes", ART + "BtnGreenSmall", (250, 100), (-136, -190), "ReviewPanel.OnClickToTwo", path,
+                children=[label("Text", "", style.BUTTON_SIZE - 10, (0, 4), (220, 70))]),
+        control("BtnNo", ART + "BtnBlueSmall", (250, 100), (136, -190), "ReviewPanel.OnClickNo", path,
+                children=[label("Text", "", style.BUTTON_SIZE - 10, (0, 4), (220, 70))])])
     two = hud.ui("GroupTwo", hud.rect(), children=[
         hud.ui("Glow", centred(position=(-70, 40), size=(240, 240)), image(ART + "Rays")),
         hud.ui("ImgDiamond", centred(position=(-70, 40), size=(130, 130)), image(ICON["Diamond"], preserve=True)),
@@ -348,7 +353,7 @@ def review_panel():
         control("BtnGo", ART + "BtnGold", (330, 112), (0, -190), "ReviewPanel.OnClickToReview", path,
                 children=[label("Text", "", style.BUTTON_SIZE - 6, (0, 4), (310, 80))])], active=False)
     children = [
-        label("TextTitle", "", style.TITLE_SIZE - 14, (0, 215), (540, 80), style.TEXT_GOLD),
+        label("TextTitle", "", style.TITLE_SIZE - 14, (0, MEDIUM_TITLE_Y), (540, 80), style.TEXT_GOLD),
         label("TextDesc", "", style.BODY_SIZE, (0, 145), (540, 60)),
         one, two,
         control("BtnClose", ART + "Close", (76, 76), (282, 282), "ReviewPanel.OnClickClose", path),
@@ -391,45 +396,49 @@ def screens():
 
 
 def pictures_files():
-    files = {
-        ART + "WheelFace.png": reward_art.wheel_face(WHEEL_SIZE),
-        ART + "Lamp.png": reward_art.lamp_wedge(int(SLICE_RADIUS)),
-        ART + "Needle.png": reward_art.needle(),
-        ART + "Hub.png": reward_art.hub(),
-        ART + "Rays.png": reward_art.starburst(),
-        ART + "Diamond.png": reward_art.diamond(),
-        ART + "SuperFire.png": reward_art.fireball(),
-        ART + "Cannon.png": reward_art.cannon(),
-        ART + "Blocks.png": reward_art.blocks(),
-        ART + "TrialBadge.png": reward_art.trial_badge(),
-        ART + "Close.png": reward_art.close_icon(),
-        ART + "Padlock.png": reward_art.padlock(),
-        ART + "Stars.png": reward_art.stars(),
-        ART + "BtnGold.png": style.button(style.GOLD, 330, 112),
-        ART + "BtnBlue.png": style.button(style.BLUE, 320, 112),
-        ART + "BtnBlueSmall.png": style.button(style.BLUE, 240, 100),
-        ART + "BtnGreenSmall.png": style.button(style.GREEN, 240, 100),
-        ART + "BtnVideo.png": reward_art.icon_button(style.GREEN, 330, 116, reward_art.play_icon, 56, 58),
-        ART + "CardTall.png": style.card(620, 820, header=120),
-        ART + "CardMedium.png": style.card(600, 600, header=110),
-        ART + "CardSmall.png": style.card(420, 300),
-        ART + "CardBox.png": style.card(640, 640),
-        ART + "CardWide.png": style.card(640, 180),
-        ART + "RewardLeft.png": reward_art.reward_cell("left"),
-        ART + "RewardNormal.png": reward_art.reward_cell(None),
-        ART + "RewardRight.png": reward_art.reward_cell("right"),
+    # Painted in parallel: each is a function of nothing, called in a worker.
+    paint = {
+        ART + "WheelFace.png": lambda: reward_art.wheel_face(WHEEL_SIZE),
+        ART + "Lamp.png": lambda: reward_art.lamp_wedge(int(SLICE_RADIUS)),
+        ART + "Needle.png": lambda: reward_art.needle(),
+        ART + "Hub.png": lambda: reward_art.hub(),
+        ART + "Rays.png": lambda: reward_art.starburst(),
+        ART + "Diamond.png": lambda: reward_art.diamond(),
+        ART + "SuperFire.png": lambda: reward_art.fireball(),
+        ART + "Cannon.png": lambda: reward_art.cannon(),
+        ART + "Blocks.png": lambda: reward_art.blocks(),
+        ART + "TrialBadge.png": lambda: reward_art.trial_badge(),
+        ART + "Close.png": lambda: reward_art.close_icon(),
+        ART + "Padlock.png": lambda: reward_art.padlock(),
+        ART + "Stars.png": lambda: reward_art.stars(),
+        ART + "BtnGold.png": lambda: style.button(style.GOLD, 330, 112),
+        ART + "BtnBlue.png": lambda: style.button(style.BLUE, 320, 112),
+        ART + "BtnBlueSmall.png": lambda: style.button(style.BLUE, 240, 100),
+        ART + "BtnGreenSmall.png": lambda: style.button(style.GREEN, 240, 100),
+        ART + "BtnVideo.png": lambda: reward_art.icon_button(style.GREEN, 330, 116, reward_art.play_icon, 56, 58),
+        ART + "CardTall.png": lambda: style.card(620, 820, header=120),
+        ART + "CardMedium.png": lambda: style.card(600, 600, header=MEDIUM_HEADER),
+        ART + "CardSmall.png": lambda: style.card(420, 300),
+        ART + "CardBox.png": lambda: style.card(640, 640),
+        ART + "CardWide.png": lambda: style.card(640, 180),
+        ART + "RewardLeft.png": lambda: reward_art.reward_cell("left"),
+        ART + "RewardNormal.png": lambda: reward_art.reward_cell(None),
+        ART + "RewardRight.png": lambda: reward_art.reward_cell("right"),
     }
     for name, corner in (("LeftTop", ("left", "top")), ("RightTop", ("right", "top")),
                          ("LeftBottom", ("left", "bottom")), ("RightBottom", ("right", "bottom")), ("Normal", None)):
-        files[f"{ART}Cell{name}.png"] = reward_art.cell(corner)
-    buy = reward_art.icon_button(style.GREEN, 330, 116, reward_art.diamond, 60, 62)
-    spin = reward_art.spin_button(300, 90)
+        paint[f"{ART}Cell{name}.png"] = lambda corner=corner: reward_art.cell(corner)
+    paint["buy"] = lambda: reward_art.icon_button(style.GREEN, 330, 116, reward_art.diamond, 60, 62)
+    paint["spin"] = lambda: reward_art.spin_button(300, 90)
+    for suffix, chinese in (("", False), ("_CN", True)):
+        paint[f"UIAssets/NEW_BG{suffix}.png"] = lambda chinese=chinese: reward_art.new_badge(chinese)
+    files = paint_all(paint)
+    buy, spin = files.pop("buy"), files.pop("spin")
     # The pictures named by the bilingual texts, with their Chinese forms. The spin control's art is also
     # the win panel's; the trial picture is the HUD's and the tick the shops' (hud_art.py, shops.py).
-    for suffix, chinese in (("", False), ("_CN", True)):
+    for suffix in ("", "_CN"):
         files[f"UIAssets/btn_7{suffix}.png"] = buy
         files[f"UIAssets/btn_8{suffix}.png"] = spin
-        files[f"UIAssets/NEW_BG{suffix}.png"] = reward_art.new_badge(chinese)
     return files
 
 

@@ -9,6 +9,7 @@ from cannon_content import turrets
 from cannon_content.nodes import clip, curve, lit_material, node
 
 from . import backgrounds, shop_pictures as art, style
+from .pictures import paint_all
 from .hud import call, rect, shadow, text, ui
 
 PREFAB = "UIPrefab/"
@@ -282,37 +283,37 @@ MAIN_CAMERA_MASK = 0xFFFFFFFF & ~(1 << UI_LAYER)
 # Files ------------------------------------------------------------------------------------------------
 
 def pictures():
-    files = {}
+    # Painted in parallel: each is a function of nothing, called in a worker.
+    paint = {}
     for cannon_id in CANNON_IDS:
-        files[f"UIAssets/{cannon_id}.png"] = art.cannon_icon(cannon_id)
+        paint[f"UIAssets/{cannon_id}.png"] = lambda cannon_id=cannon_id: art.cannon_icon(cannon_id)
     for skill_id in SKILL_IDS:
-        files[f"UIAssets/{skill_id}.png"] = art.skill_icon(skill_id)
+        paint[f"UIAssets/{skill_id}.png"] = lambda skill_id=skill_id: art.skill_icon(skill_id)
     for scene_id in SCENE_IDS:
-        files[f"UIAssets/{scene_id}.png"] = art.scene_thumb(backgrounds.THEMES[scene_id])
-    files["UIAssets/scene_random.png"] = art.random_thumb()
-    mark = art.buy_mark()
-    files["UIAssets/scene_unlock_masking.png"] = mark
-    files["UIAssets/scene_unlock_masking_CN.png"] = mark
-    files[ART + "backdrop.png"] = art.gradient((0.1, 0.12, 0.26), (0.03, 0.04, 0.1))
-    files[ART + "card.png"] = style.card(*CARD_SIZE, header=150)
-    files[ART + "card_plain.png"] = style.card(*CARD_SIZE)
-    files[ART + "spotlight.png"] = art.spotlight()
-    files[ART + "close.png"] = art.close_button()
-    files[ART + "diamond.png"] = art.diamond()
-    files[ART + "video.png"] = art.video_icon()
-    files[ART + "red_dot.png"] = art.red_dot()
-    files[ART + "padlock.png"] = art.padlock()
-    files[ART + "bar_track.png"] = art.bar(240, 24, (0.3, 0.32, 0.38))
-    files[ART + "bar_fill.png"] = art.bar(240, 24, (0.3, 0.85, 0.4))
+        paint[f"UIAssets/{scene_id}.png"] = lambda scene_id=scene_id: art.scene_thumb(backgrounds.THEMES[scene_id])
+    paint["UIAssets/scene_random.png"] = art.random_thumb
+    paint["UIAssets/scene_unlock_masking.png"] = art.buy_mark
+    paint[ART + "backdrop.png"] = lambda: art.gradient((0.1, 0.12, 0.26), (0.03, 0.04, 0.1))
+    paint[ART + "card.png"] = lambda: style.card(*CARD_SIZE, header=150)
+    paint[ART + "card_plain.png"] = lambda: style.card(*CARD_SIZE)
+    paint[ART + "spotlight.png"] = art.spotlight
+    paint[ART + "close.png"] = art.close_button
+    paint[ART + "diamond.png"] = art.diamond
+    paint[ART + "video.png"] = art.video_icon
+    paint[ART + "red_dot.png"] = art.red_dot
+    paint[ART + "padlock.png"] = art.padlock
+    paint[ART + "bar_track.png"] = lambda: art.bar(240, 24, (0.3, 0.32, 0.38))
+    paint[ART + "bar_fill.png"] = lambda: art.bar(240, 24, (0.3, 0.85, 0.4))
     for width, height in (SKILL_CELL, SCENE_CELL):
-        files[ART + f"cell_{width}.png"] = art.cell_card(width, height, (0.34, 0.5, 0.92), (0.18, 0.28, 0.66),
-                                                         (0.1, 0.14, 0.36))
-        files[ART + f"cell_locked_{width}.png"] = art.cell_card(width, height, (0.42, 0.43, 0.48),
-                                                                (0.28, 0.29, 0.33), (0.16, 0.17, 0.2))
-        files[ART + f"cell_selected_{width}.png"] = art.cell_card(width, height, (0.46, 0.62, 1.0),
-                                                                  (0.24, 0.36, 0.8), style.PANEL_RIM)
+        for name, colors in ((f"cell_{width}", ((0.34, 0.5, 0.92), (0.18, 0.28, 0.66), (0.1, 0.14, 0.36))),
+                             (f"cell_locked_{width}", ((0.42, 0.43, 0.48), (0.28, 0.29, 0.33), (0.16, 0.17, 0.2))),
+                             (f"cell_selected_{width}", ((0.46, 0.62, 1.0), (0.24, 0.36, 0.8), style.PANEL_RIM))):
+            paint[ART + name + ".png"] = lambda width=width, height=height, colors=colors: art.cell_card(
+                width, height, *colors)
     for name, colors in (("gold", style.GOLD), ("blue", style.BLUE), ("green", style.GREEN)):
-        files[ART + f"btn_{name}.png"] = style.button(colors, 300, 112)
+        paint[ART + f"btn_{name}.png"] = lambda colors=colors: style.button(colors, 300, 112)
+    files = paint_all(paint)
+    files["UIAssets/scene_unlock_masking_CN.png"] = files["UIAssets/scene_unlock_masking.png"]
     return files
 
 

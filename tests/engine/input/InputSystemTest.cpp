@@ -5,7 +5,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/core/Object.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
 #include "tests/support/EngineFixture.h"
@@ -206,7 +209,7 @@ TEST_F(InputSystemTest, EveryReaderOfAFrameSeesTheSamePress) {
 }
 
 TEST_F(InputSystemTest, ScheduledEventsApplyInTheirFrame) {
-  input().Schedule({{4, Mouse(PointerAction::Up, {1, 2})}, {2, Mouse(PointerAction::Down, {1, 2})}});
+  input().Schedule({{4, Mouse(PointerAction::Up, {1, 2}), {}}, {2, Mouse(PointerAction::Down, {1, 2}), {}}});
   std::vector<int> pressFrames, releaseFrames;
   for (int i = 0; i < 6; ++i) {
     StepFrames(1);
@@ -215,6 +218,26 @@ TEST_F(InputSystemTest, ScheduledEventsApplyInTheirFrame) {
   }
   EXPECT_THAT(pressFrames, ElementsAre(2));
   EXPECT_THAT(releaseFrames, ElementsAre(4));
+}
+
+// A scripted press on an object goes where the object stands when it plays; one that is hidden by
+// then is dropped rather than pressed somewhere else.
+TEST_F(InputSystemTest, ScheduledEventsOnAnObjectGoWhereItIsWhenTheyPlay) {
+  Object& button = scene().CreateObject("Panel");
+  Object& inner = scene().CreateObject("Button", &button.transform());
+  inner.transform().SetPosition({10.0f, 20.0f, 0.0f});
+  const ScheduledPointerEvent press{2, Mouse(PointerAction::Down, {0, 0}), "Panel/Button"};
+  const ScheduledPointerEvent gone{4, Mouse(PointerAction::Up, {0, 0}), "Panel/Button"};
+  input().Schedule({press, gone});
+  StepFrames(1);
+  inner.transform().SetPosition({30.0f, 40.0f, 0.0f});
+  StepFrames(1);
+  EXPECT_TRUE(Input::GetMouseButtonDown(0));
+  EXPECT_EQ(Input::mousePosition(), glm::vec2(30.0f, 40.0f));
+  inner.SetActive(false);
+  StepFrames(2);
+  EXPECT_FALSE(Input::GetMouseButtonUp(0));
+  EXPECT_TRUE(Input::GetMouseButton(0)) << "the release on a hidden object was dropped";
 }
 
 TEST(InputWithoutEngine, AnswersNothingPressed) {

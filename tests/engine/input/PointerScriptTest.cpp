@@ -16,11 +16,12 @@ TEST(PointerScriptTest, ReadsMouseAndTouchEvents) {
       {"frame": 9, "action": "up", "x": 270.5, "y": 201, "button": 1},
       {"frame": 12, "action": "move", "x": 5, "y": 6, "touch": 2},
       {"frame": 13, "action": "cancel"},
-      {"frame": 14, "action": "back"}
+      {"frame": 14, "action": "back"},
+      {"frame": 15, "action": "down", "object": "ButtonCanvas/MenuPanel/BtnPlay"}
     ])",
                                    "taps.json");
   ASSERT_TRUE(script) << script.error();
-  ASSERT_EQ(script.value().size(), 5u);
+  ASSERT_EQ(script.value().size(), 6u);
   const auto& down = script.value()[0];
   EXPECT_EQ(down.frame, 3);
   EXPECT_EQ(down.event.action, PointerAction::Down);
@@ -33,6 +34,8 @@ TEST(PointerScriptTest, ReadsMouseAndTouchEvents) {
   EXPECT_EQ(touch.finger, 2);
   EXPECT_EQ(script.value()[3].event.action, PointerAction::Cancel);
   EXPECT_EQ(script.value()[4].event.action, PointerAction::Back);
+  EXPECT_EQ(script.value()[0].target, "");
+  EXPECT_EQ(script.value()[5].target, "ButtonCanvas/MenuPanel/BtnPlay");
 }
 
 struct BadScript {
@@ -58,6 +61,7 @@ const BadScript kBadScripts[] = {
      "event 1: unknown action \"jump\""},
     {"TextPosition", R"([{"frame": 1, "action": "move", "x": "left"}])", "\"x\" must be a finite number"},
     {"PositionPastFloat", R"([{"frame": 1, "action": "move", "y": 1e39}])", "\"y\" must be a finite number"},
+    {"ObjectNotAPath", R"([{"frame": 1, "action": "down", "object": 3}])", "\"object\" must be a scene path"},
     {"ButtonOutOfRange", R"([{"frame": 1, "action": "down", "button": 3}])", "\"button\" must be 0, 1 or 2"},
 };
 

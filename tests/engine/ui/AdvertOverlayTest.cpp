@@ -120,7 +120,7 @@ TEST(AdvertCountdownTest, CountsWholeSecondsDownThenAllowsTheClose) {
     countdown.Advance(c.elapsed);
     SCOPED_TRACE(testing::Message() << c.seconds << " s, closable at once " << c.closableAtOnce << ", after "
                                     << c.elapsed << " s");
-    EXPECT_EQ(countdown.LabelText(), c.label);
+    EXPECT_EQ(countdown.LabelText("video"), c.label);
     EXPECT_EQ(countdown.closable(), c.closable);
     EXPECT_EQ(countdown.EndOnClose(), c.end);
   }
@@ -236,6 +236,27 @@ TEST_F(AdvertOverlayTest, AnInterstitialOpensThenShowsAnAvailableClose) {
   EXPECT_THAT(receiver().Names(), ElementsAre("onInterstitialAdOpened"));
   EXPECT_EQ(Overlay()->label()->text, "video 5");
   EXPECT_TRUE(Overlay()->closeButton()->interactable());
+}
+
+TEST_F(AdvertOverlayTest, TheLabelTakesTheWordTheGameGivesWhenTheAdvertShows) {
+  AdvertOverlay::SetLabelWord([] { return std::string("视频"); });
+  adverts().ShowRewardedVideo();
+  AdvertOverlay::SetLabelWord(nullptr);
+  Step(1);
+  EXPECT_EQ(Overlay()->label()->text, "视频 5");
+  Step(kVideoFrames);
+  EXPECT_EQ(Overlay()->label()->text, "视频");
+}
+
+// Scripts and the test driver press an object where it stands: the close stands on its middle.
+TEST_F(AdvertOverlayTest, TheCloseStandsOnItsMiddle) {
+  adverts().ShowRewardedVideo();
+  Step(1);
+  Object& close = Overlay()->closeButton()->object();
+  const auto corners = RectTransform::Of(close).GetWorldCorners();
+  const glm::vec3 middle = (corners[0] + corners[2]) * 0.5f;
+  EXPECT_NEAR(close.transform().position().x, middle.x, 0.5f);
+  EXPECT_NEAR(close.transform().position().y, middle.y, 0.5f);
 }
 
 TEST_F(AdvertOverlayTest, AVideoTornDownUnwatchedOnlyCloses) {

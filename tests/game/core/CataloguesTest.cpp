@@ -228,15 +228,19 @@ TEST(CatalogueTexts, GettersFollowTheLanguage) {
   EXPECT_EQ(superFire.GetName(), "名字");
 }
 
-TEST(CatalogueTexts, ChineseFallsBackToTheDefaultsBecauseNoRowHasChineseText) {
+// The cannons have no Chinese texts and fall back to the defaults; every super fire is named in both
+// languages (the HUD and the shop show the name).
+TEST(CatalogueTexts, CannonsFallBackToTheDefaultsInChineseAndSuperFiresHaveBothNames) {
   ScopedGameConfig restore;
   GameConfig::Language = Language::CN;
   for (const CannonData& cannon : GameConfig::Cannons) {
     EXPECT_EQ(cannon.GetFeatures(), "特性:  无") << cannon.Id;
     EXPECT_EQ(cannon.GetDescription(), "") << cannon.Id;
   }
-  for (const SuperFireData& superFire : GameConfig::SuperFires)
-    EXPECT_FALSE(superFire.GetName()) << superFire.Id;
+  for (const SuperFireData& superFire : GameConfig::SuperFires) {
+    ASSERT_TRUE(superFire.GetName()) << superFire.Id;
+    EXPECT_NE(superFire.GetName(), superFire.NameEn) << superFire.Id;
+  }
 
   GameConfig::Language = Language::EN;
   for (const SuperFireData& superFire : GameConfig::SuperFires)
