@@ -115,8 +115,8 @@ int RunInWindow(const qx::RunOptions& options) {
   runOptions.frames = options.frames;
   runOptions.screenshot = options.screenshot;
   runOptions.fixedFps = options.fixedFps;
-  // Nobody sees an offscreen window: only the frames of the picture are drawn.
-  runOptions.drawOnlyLastFrames = offscreen;
+  // Nobody sees an offscreen window: only the frames of the picture are drawn, unless asked.
+  runOptions.drawOnlyLastFrames = offscreen && !options.drawEveryFrame;
   if (auto ran = qx::RunWindowed(engine, *window.value(), runOptions); !ran) return Fail(ran.error());
   engine.SendApplicationQuit();
   return 0;

@@ -47,7 +47,7 @@ def main():
         shot = os.path.join(work, "shot.png")
         headless = [run(args.qx, ["--headless", "--frames", "1"], work, i)[0] * 1e3 for i in range(args.runs)]
         first = [run(args.qx, ["--frames", "1"], work, i, offscreen)[0] * 1e3 for i in range(args.runs)]
-        peaks = [run(args.qx, ["--frames", "120", "--screenshot", shot], work, i, offscreen)[1]
+        peaks = [run(args.qx, ["--frames", "120", "--screenshot", shot, "--draw-every-frame"], work, i, offscreen)[1]
                  for i in range(max(3, args.runs // 5))]
     met = [report("headless", headless, "ms", 50), report("first frame", first, "ms", 300),
            report("window peak", peaks, "MiB", 120)]

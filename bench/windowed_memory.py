@@ -23,7 +23,7 @@ def peak_rss_kib(qx, frames, work):
     shot = os.path.join(work, f"last-{frames}.png")
     env = dict(os.environ, SDL_VIDEODRIVER="offscreen")
     # --screenshot steps fixed frames of 1/60 s with no sleeping, the fastest way through many frames.
-    process = subprocess.Popen([qx, "--frames", str(frames), "--screenshot", shot, "--data-dir", data], env=env)
+    process = subprocess.Popen([qx, "--frames", str(frames), "--screenshot", shot, "--draw-every-frame", "--data-dir", data], env=env)
     _, status, usage = os.wait4(process.pid, 0)
     process.returncode = os.waitstatus_to_exitcode(status)
     if process.returncode != 0:

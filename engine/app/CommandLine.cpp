@@ -24,7 +24,8 @@ Result<T> ParseNumber(const std::string& flag, const std::string& text, T minimu
 
 const char* UsageText() {
   return "usage: qx [--headless] [--frames N] [--fixed-fps N] [--seed S] [--lang en|cn] [--data-dir DIR]\n"
-         "          [--window WxH] [--fullscreen] [--screenshot FILE] [--scene NAME] [--pointer-script "
+         "          [--window WxH] [--fullscreen] [--screenshot FILE] [--draw-every-frame] [--scene NAME] "
+         "[--pointer-script "
          "FILE]\n"
          "          [--autoplay] [--autoplay-levels N] [--record-pointer FILE]";
 }
@@ -43,6 +44,8 @@ Result<RunOptions> ParseCommandLine(const std::vector<std::string>& arguments) {
       options.autoplay = true;
     } else if (flag == "--fullscreen") {
       options.fullscreen = true;
+    } else if (flag == "--draw-every-frame") {
+      options.drawEveryFrame = true;
     } else if (flag == "--help" || flag == "-h") {
       options.help = true;
     } else if (flag == "--autoplay-levels") {

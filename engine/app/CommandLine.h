@@ -21,6 +21,9 @@ struct RunOptions {
   int windowHeight = 960;
   bool fullscreen = false;
   std::string screenshot;
+  // An offscreen run with a screenshot draws only the frames before the picture; this draws every frame
+  // (for measuring what drawing costs over a long run).
+  bool drawEveryFrame = false;
   std::string scene;  // the scene to open instead of the project's first one ("RenderTest")
   // A pointer script (engine/input/PointerScript.h) played into the input system, for automation.
   std::string pointerScript;

@@ -126,7 +126,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         FlagCase{{"--headless", "--frames", "600", "--seed", "7", "--data-dir", "/tmp/x"}, true},
         FlagCase{{"--lang", "cn", "--window", "540x960", "--fullscreen", "--fixed-fps", "30"}, true},
-        FlagCase{{"--screenshot", "shot.png"}, true}, FlagCase{{"--frames"}, false},
+        FlagCase{{"--screenshot", "shot.png", "--draw-every-frame"}, true}, FlagCase{{"--frames"}, false},
         FlagCase{{"--frames", "-3"}, false}, FlagCase{{"--frames", "12x"}, false},
         FlagCase{{"--lang", "fr"}, false}, FlagCase{{"--window", "540"}, false},
         FlagCase{{"--no-such-flag"}, false}, FlagCase{{"--data-dir", ""}, false}));
