@@ -199,7 +199,9 @@ def level(index, count, boss):
     else:
         children = [foot, stage] + blocks
 
-    shells = max(3, min(12, math.ceil(len(blocks) / (5 if boss else 4)) + 2))
+    # Blocks weigh enough to topple rather than fly, so a normal stack often takes a shot more than one
+    # per four blocks; its spare shell keeps the early levels friendly.
+    shells = max(3, min(12, math.ceil(len(blocks) / (5 if boss else 4)) + (2 if boss else 3)))
     return {
         "target": ("Boss_%02d" if boss else "Level_%03d") % index,
         "tag": "Untagged",

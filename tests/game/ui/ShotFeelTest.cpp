@@ -100,6 +100,12 @@ float FallFromRest(float heightAboveStageTop) {
   return std::sqrt(2.0f * std::max(0.0f, heightAboveStageTop + kWaterBelowStageTop) / kGravity);
 }
 
+// A block thrown upward as it leaves first rises to its peak, then falls from there to the water.
+float FlightToWater(float leftHeight, float peakHeight) {
+  const float rise = std::max(0.0f, peakHeight - leftHeight);
+  return std::sqrt(2.0f * rise / kGravity) + FallFromRest(std::max(leftHeight, peakHeight));
+}
+
 class ShotFeelTest : public ShippedBattleFixture, public ::testing::WithParamInterface<ShotCase> {
  protected:
   Ref<Object> stage_;
@@ -358,7 +364,8 @@ TEST_P(ShotFeelTest, BlocksToppleIntoTheWaterInView) {
 
 // Level 1's sub-levels played to the end with the starting cannon, a shot at a time at the lowest block:
 // the clear is announced within a second of the last block leaving the base (for a block that leaves
-// from high up, within the time it takes to fall to the water).
+// from high up or is thrown upward, within the time its flight to the water takes; the peak is the
+// shot's highest block, so the bound is generous by at most that block's extra rise).
 TEST_F(ShotFeelTest, ClearingLevelOneIsAnnouncedSoonAfterTheLastBlockLeaves) {
   StartLevel();
   for (const char* level : {"Level_000", "Level_001", "Level_002", "Level_003"}) {
@@ -378,7 +385,8 @@ TEST_F(ShotFeelTest, ClearingLevelOneIsAnnouncedSoonAfterTheLastBlockLeaves) {
         level, shots, last.announceDelay, last.lastLeftHeight, last.peak, last.farthest, last.topSpeed);
     ASSERT_TRUE(world().currentObstacles.empty()) << level << " stands after " << shots << " shots";
     if (last.announceDelay >= 0.0f) {
-      EXPECT_LE(last.announceDelay, std::max(1.0f, FallFromRest(last.lastLeftHeight) + 0.3f)) << level;
+      EXPECT_LE(last.announceDelay, std::max(1.0f, FlightToWater(last.lastLeftHeight, last.peak) + 0.3f))
+          << level;
     }
   }
 }
