@@ -29,6 +29,9 @@ def rgb(r, g, b):
 
 
 # id: palette and decoration. "liquid_glow" draws the sea unlit (lava glows in the dark).
+SKY_CAP = 40  # world units of plain sky above the gradient
+SKY_CAP_ROWS = 128  # texture rows for them, at the gradient's 256 rows to 80 units
+
 THEMES = {
     "Scenes_20": dict(sky=((0.3, 0.6, 0.94), (0.74, 0.9, 1.0), (1.0, 0.97, 0.88)), water=rgb(0.16, 0.6, 0.78),
                       grass=rgb(0.36, 0.66, 0.25), sand=rgb(0.96, 0.86, 0.58), rock=rgb(0.56, 0.5, 0.46),
@@ -111,7 +114,7 @@ def picture_files(scene_id, theme):
     top, horizon, glow = theme["sky"]
     core, halo = theme["sun"]
     return {
-        f"{TEXTURE_DIR}{scene_id}_Sky.png": pictures.sky(top, horizon, glow, stars=theme.get("stars", 0)),
+        f"{TEXTURE_DIR}{scene_id}_Sky.png": pictures.sky(top, horizon, glow, stars=theme.get("stars", 0), cap=SKY_CAP_ROWS),
         f"{TEXTURE_DIR}{scene_id}_Sun.png": pictures.sun(core, halo),
     }
 
@@ -161,7 +164,9 @@ def background(scene_id, theme):
     rng = random.Random(scene_id)
     sun_x, sun_y = theme.get("sun_at", (-34, 34))
     parts = [
-        mesh("Sky", "Quad", "Sky", scene_id, (0, 30, 170), (480, 80, 1)),
+        # The gradient spans the wall's lower 80 units; the plain cap above it keeps the wall's top edge
+        # (where a repeating texture blends with its bottom row) above the tallest window's view.
+        mesh("Sky", "Quad", "Sky", scene_id, (0, 30 + SKY_CAP / 2, 170), (480, 80 + SKY_CAP, 1)),
         mesh("Sun", "Quad", "Sun", scene_id, (sun_x, sun_y, 165), (30, 30, 1)),
         battle_props.drifting(mesh("Water", "Quad", "Water", scene_id, (0, WATER_Y, 78), (480, 186, 1), (90, 0, 0))),
         # The cannon's ground: a grass top over a beach step that shows beyond its front edge.

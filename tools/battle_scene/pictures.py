@@ -212,22 +212,22 @@ def tnt(size=128):
 
 # Background scenes ------------------------------------------------------------------------------------
 
-def sky(top, horizon, glow, stars=0, height=256, seed=11):
+def sky(top, horizon, glow, stars=0, height=256, seed=11, cap=0):
     """A vertical gradient from the top colour to the horizon, with a band of glow above the horizon
-    and, for night skies, a scatter of stars."""
+    and, for night skies, a scatter of stars; `cap` rows of the plain top colour above the gradient."""
     rng = random.Random(seed)
     width = 64
-    points = {(rng.randrange(width), rng.randrange(int(height * 0.7))): rng.uniform(0.4, 1.0)
+    points = {(rng.randrange(width), rng.randrange(int(height * 0.7)) + cap): rng.uniform(0.4, 1.0)
               for _ in range(stars)}
 
     def pixel(x, y):
-        t = y / (height - 1)  # 0 at the top
+        t = max(0, y - cap) / (height - 1)  # 0 at the top of the gradient
         rgb = mix(top, horizon, t ** 1.4)
         rgb = mix(rgb, glow, smoothstep(0.7, 1.0, t) * 0.6)
         star = points.get((x, y), 0.0)
         rgb = mix(rgb, (1, 1, 1), star)
         return (*rgb, 1)
-    return png_bytes(width, height, pixel)
+    return png_bytes(width, height + cap, pixel)
 
 
 def ripples(size=128, seed=5):
