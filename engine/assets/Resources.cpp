@@ -2,7 +2,6 @@
 
 #include <fstream>
 #include <map>
-#include <sstream>
 #include <system_error>
 #include <unordered_map>
 
@@ -43,12 +42,15 @@ const bool textLoaderRegistered = [] {
 }  // namespace
 
 Result<std::string> ReadTextFile(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
+  std::ifstream in(file, std::ios::binary | std::ios::ate);
   if (!in) return MakeError(file.string() + ": cannot be opened");
-  std::ostringstream content;
-  content << in.rdbuf();
-  if (in.bad()) return MakeError(file.string() + ": read failed");
-  return content.str();
+  // One read of the whole file into its string: start-up reads every scene, template and picture.
+  const std::streamoff size = in.tellg();
+  if (size < 0) return MakeError(file.string() + ": read failed");
+  std::string content(static_cast<size_t>(size), '\0');
+  in.seekg(0);
+  if (!in.read(content.data(), size)) return MakeError(file.string() + ": read failed");
+  return content;
 }
 
 void Resources::SetRoot(std::filesystem::path root) {

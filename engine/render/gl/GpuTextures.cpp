@@ -49,10 +49,14 @@ unsigned GpuTextureName(const Texture& texture) {
   if (gpu.name == 0) glGenTextures(1, &gpu.name);
   glBindTexture(GL_TEXTURE_2D, gpu.name);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  // Decoded first: a picture that fails to decode shrinks to its one white pixel.
+  const uint8_t* pixels = texture.pixels().data();
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.width(), texture.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-               texture.pixels().data());
+               pixels);
   glGenerateMipmap(GL_TEXTURE_2D);
   ApplySampling(texture);
+  // GL holds its own copy now; a picture from a file can be decoded again should it be needed.
+  texture.DropDecodedPixels();
   gpu.version = texture.version();
   gpu.filter = texture.filter;
   gpu.wrap = texture.wrap;
