@@ -109,6 +109,12 @@ const std::vector<uint8_t>& Texture::pixels() const {
   return pixels_;
 }
 
+std::vector<uint8_t>& Texture::editablePixels() {
+  if (pixels_.empty()) Decode();
+  encoded_.reset();
+  return pixels_;
+}
+
 void Texture::DropDecodedPixels() const {
   if (encoded_) std::vector<uint8_t>().swap(pixels_);
 }

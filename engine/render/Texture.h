@@ -45,6 +45,9 @@ class Texture : public Asset {
   // Frees the decoded copy of a texture from a file (the GPU holds its own); textures made in code keep
   // theirs, as nothing else could make them again.
   void DropDecodedPixels() const;
+  // The pixels to change in place, for a texture that is drawn into; MarkChanged then has the next draw
+  // upload them. A texture from a file becomes one made in code.
+  std::vector<uint8_t>& editablePixels();
   // Replaces the image; the next draw uploads it again. A wrong byte count is refused.
   Status SetPixels(int width, int height, std::vector<uint8_t> rgba);
 
