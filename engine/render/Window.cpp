@@ -1,8 +1,11 @@
 #include "engine/render/Window.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
 #include <deque>
 #include <optional>
+#include <string_view>
 
 #include <SDL.h>
 #include <epoxy/gl.h>
@@ -17,7 +20,6 @@ namespace {
 Window* openWindow = nullptr;
 uint64_t nextContextId = 1;
 
-// Multisampling where the driver has it; a driver without it still gets a plain context.
 SDL_Window* CreateSdlWindow(const WindowOptions& options, int samples) {
   SDL_GL_ResetAttributes();
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -31,6 +33,34 @@ SDL_Window* CreateSdlWindow(const WindowOptions& options, int samples) {
   if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   return SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                           options.width, options.height, flags);
+}
+
+constexpr int kGpuSamples = 4;
+constexpr int kMaxSamples = 16;
+
+// QX_MSAA overrides the number of samples per pixel (0 turns multisampling off).
+Result<std::optional<int>> RequestedSamples() {
+  const char* text = std::getenv("QX_MSAA");
+  if (!text || !*text) return std::optional<int>();
+  char* end = nullptr;
+  const long samples = std::strtol(text, &end, 10);
+  if (*end != '\0' || samples < 0 || samples > kMaxSamples) {
+    return MakeError("QX_MSAA=\"" + std::string(text) + "\": expected a number of samples from 0 to " +
+                     std::to_string(kMaxSamples));
+  }
+  return std::optional<int>(static_cast<int>(samples));
+}
+
+// Mesa's CPU renderers: every sample of a multisampled window is drawn and stored by the processor,
+// which then has four times the pixels to fill and keeps 17 MB more for a portrait window.
+bool IsSoftwareRenderer() {
+  const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  if (!name) return false;
+  const std::string_view renderer(name);
+  for (std::string_view software : {"llvmpipe", "softpipe", "Software Rasterizer", "swrast"}) {
+    if (renderer.find(software) != std::string_view::npos) return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -73,14 +103,28 @@ Result<std::unique_ptr<Window>> Window::Open(const WindowOptions& options) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     return MakeError(std::string("cannot open a window: ") + SDL_GetError());
   }
+  auto requested = RequestedSamples();
+  if (!requested) return MakeError("cannot open a window: " + requested.error());
   auto impl = std::make_unique<Impl>();
-  for (int samples : {4, 0}) {
+  auto create = [&](int samples) {
     impl->window = CreateSdlWindow(options, samples);
-    if (!impl->window) continue;
+    if (!impl->window) return false;
     impl->context = SDL_GL_CreateContext(impl->window);
-    if (impl->context) break;
+    if (impl->context) return true;
     SDL_DestroyWindow(impl->window);
     impl->window = nullptr;
+    return false;
+  };
+  const int wanted = requested.value().value_or(kGpuSamples);
+  bool multisampled = wanted > 0 && create(wanted);
+  if (!multisampled) create(0);
+  if (multisampled && !requested.value() && IsSoftwareRenderer()) {
+    // Known only once a context exists; the window is made again without samples.
+    SDL_GL_DeleteContext(impl->context);
+    SDL_DestroyWindow(impl->window);
+    impl->context = nullptr;
+    impl->window = nullptr;
+    create(0);
   }
   if (!impl->window || !impl->context) {
     return MakeError(std::string("cannot make an OpenGL 3.3 context (video driver \"") +
