@@ -20,6 +20,7 @@ Status RunWindowed(Engine& engine, Window& window, const WindowedRunOptions& opt
                                   : std::chrono::duration<float>(start - last).count();
     last = start;
     if (TerminationRequested()) engine.RequestQuit();
+    window.BeginFrame();
     engine.Step(seconds);
     if (!engine.lastLoadError().empty()) return MakeError(engine.lastLoadError());
     const bool lastFrame = engine.quitRequested() || (options.frames && frame + 1 == *options.frames);
