@@ -12,21 +12,14 @@
 #include <filesystem>
 #include <memory>
 
+#include "bench/BusySubLevel.h"
 #include "engine/app/Engine.h"
-#include "engine/input/InputSystem.h"
-#include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Window.h"
-#include "game/battle/CannonController.h"
-#include "game/battle/GameWorld.h"
-#include "game/ui/GameUI.h"
 
 namespace qx {
 namespace {
-
-constexpr int kBusyLevel = 42;  // its boss sub-level plays the fixed boss data "Boss_41"
-constexpr int kFramesBetweenShots = 15;
 
 void BattleFrames(benchmark::State& state, bool underFire) {
   setenv("SDL_VIDEODRIVER", "offscreen", 0);
@@ -52,30 +45,16 @@ void BattleFrames(benchmark::State& state, bool underFire) {
       window.value()->Present();
     };
     step();
-    GameUI& ui = *GameUI::Instance;
-    GameWorld& world = *GameWorld::Instance;
-    ui.Play();
-    auto buildBusySubLevel = [&] {
-      ui.state = GameState::Playing;
-      return world.LoadLevel(kBusyLevel, world.subLevelCount, 0).ok();
-    };
-    if (!buildBusySubLevel()) {
+    BusySubLevel busy;
+    if (!busy.Begin()) {
       state.SkipWithError("the busy sub-level does not build");
       return;
     }
     const auto* render = engine.GetSystem<RenderSystem>();
-    InputSystem* input = InputSystem::Current();
-    CannonController* cannon = world.PlayerCtrl();
-    const glm::vec2 stack(Camera::main()->WorldToScreenPoint({0.0f, 2.0f, 15.0f}));
     int frame = 0;
     int mostDrawCalls = 0;
     auto play = [&] {
-      if (underFire && frame % kFramesBetweenShots == 0) {
-        cannon->noOfBalls = 50;
-        input->Feed({PointerAction::Down, stack});
-      } else if (underFire && frame % kFramesBetweenShots == 1) {
-        input->Feed({PointerAction::Up, stack});
-      }
+      if (underFire) busy.Shoot(frame);
       step();
       mostDrawCalls = std::max(mostDrawCalls, render->lastFrame().drawCalls);
       ++frame;
@@ -83,12 +62,7 @@ void BattleFrames(benchmark::State& state, bool underFire) {
     // The cannon's first model change ends, and every effect and sound has been loaded once.
     for (int warmUp = 0; warmUp < 120; ++warmUp) play();
     for (auto _ : state) {
-      if (2 * static_cast<int>(world.currentObstacles.size()) < world.totalObstacles ||
-          ui.state != GameState::Playing) {
-        state.PauseTiming();
-        buildBusySubLevel();
-        state.ResumeTiming();
-      }
+      busy.RebuildWhenSpent(state);
       play();
     }
     state.counters["fps"] =

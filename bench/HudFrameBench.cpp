@@ -11,14 +11,11 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "bench/BusySubLevel.h"
 #include "engine/app/Engine.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
-#include "engine/input/InputSystem.h"
-#include "engine/render/Camera.h"
 #include "engine/ui/Text.h"
-#include "game/battle/CannonController.h"
-#include "game/battle/GameWorld.h"
 #include "game/ui/BattleHUD.h"
 #include "game/ui/GameUI.h"
 #include "game/ui/PanelTexts.h"
@@ -26,8 +23,6 @@
 namespace qx {
 namespace {
 
-constexpr int kBusyLevel = 42;  // its boss sub-level plays the fixed boss data "Boss_41"
-constexpr int kFramesBetweenShots = 15;
 constexpr int kBlockFrames = 30;
 
 // The battle with its fire control only: every other widget of the HUD panel hidden.
@@ -64,27 +59,14 @@ void BM_HudFrameAgainstBattleFrame(benchmark::State& state) {
   }
   engine.Step(1.0f / 60.0f);
   GameUI& ui = *GameUI::Instance;
-  GameWorld& world = *GameWorld::Instance;
-  ui.Play();
-  auto buildBusySubLevel = [&] {
-    ui.state = GameState::Playing;
-    return world.LoadLevel(kBusyLevel, world.subLevelCount, 0).ok();
-  };
-  if (!buildBusySubLevel()) {
+  BusySubLevel busy;
+  if (!busy.Begin()) {
     state.SkipWithError("the busy sub-level does not build");
     return;
   }
-  InputSystem* input = InputSystem::Current();
-  CannonController* cannon = world.PlayerCtrl();
-  const glm::vec2 stack(Camera::main()->WorldToScreenPoint({0.0f, 2.0f, 15.0f}));
   int frame = 0;
   auto play = [&] {
-    if (frame % kFramesBetweenShots == 0) {
-      cannon->noOfBalls = 50;
-      input->Feed({PointerAction::Down, stack});
-    } else if (frame % kFramesBetweenShots == 1) {
-      input->Feed({PointerAction::Up, stack});
-    }
+    busy.Shoot(frame);
     engine.Step(1.0f / 60.0f);
     ++frame;
   };
@@ -103,12 +85,7 @@ void BM_HudFrameAgainstBattleFrame(benchmark::State& state) {
   double battleMs = 0.0;
   double hudMs = 0.0;
   for (auto _ : state) {
-    if (2 * static_cast<int>(world.currentObstacles.size()) < world.totalObstacles ||
-        ui.state != GameState::Playing) {
-      state.PauseTiming();
-      buildBusySubLevel();
-      state.ResumeTiming();
-    }
+    busy.RebuildWhenSpent(state);
     battleMs += block(false);
     hudMs += block(true);
   }

@@ -43,7 +43,9 @@ struct SilentVoice {
 
 class SilentAudioBackend : public AudioBackend {
  public:
-  static constexpr size_t kMaxEvents = 65536;
+  // Enough for any test's look at what was played; small, because a headless soak plays for hours and
+  // the full record would be megabytes that nobody reads.
+  static constexpr size_t kMaxEvents = 4096;
 
   const char* name() const override { return "silent"; }
   void Start(VoiceId voice, const VoiceStart& start) override;

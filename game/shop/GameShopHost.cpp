@@ -32,7 +32,7 @@ class GameUIShopHost final : public ShopHost {
   void SetCurrentSuperFireInfo(const SuperFireData& info) override {
     GameUI::Instance->SetCurrentSuperFireInfo(info);
   }
-  void LoadSuperFireIcon() override {}
+  void LoadSuperFireIcon() override { GameUI::Instance->LoadSuperFireIcon(); }
   void ShowMainMenu() override {
     if (Object* menu = GameUI::Instance->menuPanel.Get()) menu->SetActive(true);
   }

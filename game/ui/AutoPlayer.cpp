@@ -48,6 +48,12 @@ Object* LowestObstacle(GameWorld& world) {
 
 void AutoPlayer::Start() { random_.Seed(seed); }
 
+void AutoPlayer::Press(InputSystem& input, const ScheduledPointerEvent& press) {
+  input.Schedule(press);
+  // A soak of a million frames keeps nothing it will not write out.
+  if (!recordPath.empty()) recorded_.push_back(press);
+}
+
 void AutoPlayer::Tap(float x, float y, int cooldownFrames) {
   InputSystem* input = InputSystem::Current();
   if (!input) return;
@@ -56,9 +62,7 @@ void AutoPlayer::Tap(float x, float y, int cooldownFrames) {
   const int frame = Time::frameCount() + 1;
   for (const auto& [offset, action] : {std::pair{0, PointerAction::Move}, std::pair{0, PointerAction::Down},
                                        std::pair{1, PointerAction::Up}}) {
-    ScheduledPointerEvent scheduled{frame + offset, PointerEvent{action, at}};
-    input->Schedule(scheduled);
-    recorded_.push_back(scheduled);
+    Press(*input, ScheduledPointerEvent{frame + offset, PointerEvent{action, at}});
   }
   cooldown_ = cooldownFrames;
 }
@@ -66,9 +70,8 @@ void AutoPlayer::Tap(float x, float y, int cooldownFrames) {
 void AutoPlayer::PressBack() {
   InputSystem* input = InputSystem::Current();
   if (!input) return;
-  ScheduledPointerEvent scheduled{Time::frameCount() + 1, PointerEvent{PointerAction::Back, glm::vec2(0.0f)}};
-  input->Schedule(scheduled);
-  recorded_.push_back(scheduled);
+  Press(*input,
+        ScheduledPointerEvent{Time::frameCount() + 1, PointerEvent{PointerAction::Back, glm::vec2(0.0f)}});
   cooldown_ = kPanelCooldownFrames;
 }
 

@@ -37,10 +37,11 @@ class AutoPlayer : public Component {
   void Update() override;
   void OnApplicationQuit() override;
 
-  // The presses so far, as a pointer script's JSON.
+  // The presses so far, as a pointer script's JSON; kept only while recordPath is set.
   std::string RecordedScript() const;
 
  private:
+  void Press(InputSystem& input, const ScheduledPointerEvent& press);
   void Tap(float x, float y, int cooldownFrames);
   bool TapObject(const char* path, int cooldownFrames);
   void PressBack();

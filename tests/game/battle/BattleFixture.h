@@ -1,6 +1,11 @@
 #pragma once
 // A headless engine with the game's tags and layers, for the battle's components. Tests that build
 // their own content point the resources at a temporary folder with UseAssets.
+//
+// Each test is a run of its own: fresh platform services, and the start-up manager and advert relay as
+// at program start. Their state is process-wide (the services start once per run), so without this a
+// test after the first would find them started by an engine that is gone: no advert relay in its scene,
+// no callback of a video delivered.
 
 #include <string>
 #include <string_view>
@@ -9,7 +14,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/assets/Resources.h"
+#include "engine/platform/PlatformServices.h"
+#include "game/core/AdEventRelay.h"
 #include "game/core/GameUtils.h"
+#include "game/core/SdkManager.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/ScopedGameConfig.h"
 
@@ -18,6 +26,9 @@ namespace qx::test {
 class BattleFixture : public EngineFixture {
  protected:
   void SetUp() override {
+    previousServices_ = PlatformServices::Install(&services_);
+    SdkManager::ResetForTests();
+    AdEventRelay::ResetForTests();
     EngineFixture::SetUp();
     Resources::SetRoot(QX_DEFAULT_ASSETS_DIR);
     Resources::ClearCache();
@@ -33,6 +44,9 @@ class BattleFixture : public EngineFixture {
     EngineFixture::TearDown();
     Resources::SetRoot(QX_DEFAULT_ASSETS_DIR);
     Resources::ClearCache();
+    AdEventRelay::ResetForTests();
+    SdkManager::ResetForTests();
+    PlatformServices::Install(previousServices_);
   }
 
   // Resources come from this folder for the rest of the test.
@@ -47,6 +61,8 @@ class BattleFixture : public EngineFixture {
 
  private:
   ScopedGameConfig config_;
+  PlatformServices services_;
+  PlatformServices* previousServices_ = nullptr;
   std::vector<std::string> errors_;
   std::vector<std::string> logs_;
 };

@@ -7,6 +7,8 @@
 
 #include <string>
 
+#include "tests/support/CaseName.h"
+
 namespace qx::test {
 namespace {
 
@@ -62,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
                     EndCase{"GuidedTrialOffersAgain", false, false, true, false, false, true},
                     EndCase{"NoAdsWithholdsTheOffer", false, false, true, true, false, false},
                     EndCase{"SuperAndGuided", true, false, true, false, true, true}),
-    [](const testing::TestParamInfo<EndCase>& param) { return std::string(param.param.name); });
+    CaseName());
 
 TEST(CannonTrialTest, TheButtonWaitsForTheFreeTrialAndHidesDuringOne) {
   EXPECT_FALSE(CannonTrial::TrialButtonShown(false, 0)) << "the guide offers the free first trial";

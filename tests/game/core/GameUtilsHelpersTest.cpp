@@ -54,6 +54,14 @@ TEST(GameUtilsHelpers, SlicesAndLookups) {
 }
 
 TEST(GameUtilsHelpers, LayerConstantsFollowTheLayerTable) {
+  // The layer table is process-wide: the next test in this process finds it as it was.
+  std::vector<std::string> before;
+  for (int layer = 0; layer < LayerMask::kLayerCount; ++layer)
+    before.push_back(LayerMask::LayerToName(layer));
+  struct Restore {
+    const std::vector<std::string>& names;
+    ~Restore() { (void)LayerMask::SetNames(names); }
+  } restore{before};
   ASSERT_TRUE(LayerMask::SetNames({"Default", "", "", "", "", "UI", "", "", "Objects", "Tile", "Ghost"}));
   EXPECT_EQ(GameUtils::TileLayer(), 9);
   EXPECT_EQ(GameUtils::TileMask(), 1u << 9);

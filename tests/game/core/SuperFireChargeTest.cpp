@@ -7,6 +7,8 @@
 
 #include <string>
 
+#include "tests/support/CaseName.h"
+
 namespace qx::test {
 namespace {
 
@@ -62,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
                     PressCase{"ContinuousFireLocksIt", 4, false, true, true, Press::Ignored, true},
                     PressCase{"ContinuousFireLocksTheVideoToo", 0, false, true, false, Press::Ignored,
                               false}),
-    [](const testing::TestParamInfo<PressCase>& param) { return std::string(param.param.name); });
+    CaseName());
 
 TEST(SuperFireChargeTest, ASuperShotSpendsTheChargeButABonusShotKeepsIt) {
   SuperFireCharge charge;

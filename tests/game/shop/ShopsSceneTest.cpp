@@ -5,16 +5,22 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/assets/Resources.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/input/InputSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/Text.h"
 #include "game/core/GameConfig.h"
+#include "game/core/GameConst.h"
 #include "game/core/GameUtils.h"
 #include "game/shop/AvatarPlatformItem.h"
 #include "game/shop/CannonShop.h"
 #include "game/shop/CannonUI.h"
 #include "game/shop/SceneUI.h"
 #include "game/shop/SuperUI.h"
+#include "game/ui/BattleHUD.h"
 #include "support/ScopedGameConfig.h"
 #include "tests/game/ui/StoredBattleFixture.h"
 
@@ -144,6 +150,39 @@ TEST_F(ShopsSceneTest, SuperFireAndSceneShopsChooseWhatIsOwned) {
   Restart();
   EXPECT_EQ(ui().CurrentSuperFireId, "SF_02");
   EXPECT_TRUE(ui().IsRandomScene);
+}
+
+// The HUD's super-fire button shows the skill bought and equipped as soon as the shop closes, not only
+// once the next battle starts.
+TEST_F(ShopsSceneTest, ASuperFireBoughtInTheShopIsOnTheHudButtonWhenTheShopCloses) {
+  constexpr int kBought = 2;
+  const SuperFireData& skill = GameConfig::SuperFires[kBought];
+  const std::string& id = GameConfig::SuperFireIds[kBought];
+  GameConfig::TestMode = true;  // the purchase's interstitial ends at once
+  ui().currentLevel = std::max(ui().currentLevel, skill.UnlockLevel);
+  ui().Diamond = skill.Price;
+  BattleHUD* hud = ui().hud();
+  ASSERT_NE(hud, nullptr);
+  Image* icon = hud->ImgSuperFireIcon.Get();
+  ASSERT_NE(icon, nullptr);
+  const auto boughtIcon = Resources::Load<Sprite>(std::string(GameConst::PathUIAssetsDir) + id);
+  ASSERT_TRUE(boughtIcon);
+  ASSERT_NE(icon->sprite, boughtIcon.value()) << "the HUD starts with another skill";
+
+  Tap(CentreOf("ButtonCanvas/MenuPanel/ShopButtons/BtnSuperFire"));
+  StepFrames(3);
+  Object* content = scene().Find("ButtonCanvas/SuperFirePanel/ScrollView/Content");
+  ASSERT_NE(content, nullptr);
+  Tap(glm::vec2(content->transform().children()[kBought]->position()));
+  StepFrames(3);
+  ASSERT_EQ(ui().CurrentSuperFireId, id) << "bought and equipped";
+  EXPECT_EQ(ui().Diamond, 0);
+  Tap(CentreOf("ButtonCanvas/SuperFirePanel/BtnClose"));
+  ASSERT_FALSE(Panel("SuperFirePanel").activeSelf());
+
+  EXPECT_EQ(icon->sprite, boughtIcon.value());
+  ASSERT_NE(hud->TextSuperFireName.Get(), nullptr);
+  EXPECT_EQ(hud->TextSuperFireName.Get()->text, skill.GetName().value_or(""));
 }
 
 }  // namespace
