@@ -26,7 +26,7 @@ const bool registered = [] {
 
 }  // namespace
 
-AudioSystem::AudioSystem(bool windowed) : AudioSystem(windowed, OpenMixerAudioBackend) {}
+AudioSystem::AudioSystem(bool windowed) : AudioSystem(windowed, OpenMixerAudioBackendOnOwnThread) {}
 
 AudioSystem::AudioSystem(bool windowed, DeviceOpener openDevice) : windowed_(windowed) {
   if (windowed_) opening_ = std::async(std::launch::async, std::move(openDevice));

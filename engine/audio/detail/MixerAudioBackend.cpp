@@ -191,4 +191,10 @@ Result<std::unique_ptr<AudioBackend>> OpenMixerAudioBackend() {
   return std::unique_ptr<AudioBackend>(std::make_unique<MixerAudioBackend>());
 }
 
+Result<std::unique_ptr<AudioBackend>> OpenMixerAudioBackendOnOwnThread() {
+  Result<std::unique_ptr<AudioBackend>> opened = OpenMixerAudioBackend();
+  SDL_TLSCleanup();
+  return opened;
+}
+
 }  // namespace qx
