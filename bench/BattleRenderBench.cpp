@@ -40,6 +40,7 @@ void BattleFrames(benchmark::State& state, bool underFire) {
       return;
     }
     auto step = [&] {
+      window.value()->BeginFrame();
       engine.Step(1.0f / 60.0f);
       window.value()->Present();
     };

@@ -92,6 +92,7 @@ void BM_BusySceneFrame(benchmark::State& state) {
     for (int warmUp = 0; warmUp < 30; ++warmUp) engine.Step(1.0f / 60.0f);
     const auto* render = engine.GetSystem<RenderSystem>();
     for (auto _ : state) {
+      window.value()->BeginFrame();
       engine.Step(1.0f / 60.0f);
       window.value()->Present();
     }

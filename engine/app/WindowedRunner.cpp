@@ -28,6 +28,7 @@ Status RunWindowed(Engine& engine, Window& window, const WindowedRunOptions& opt
     if (TerminationRequested()) engine.RequestQuit();
     const bool draw = !capture || !options.drawOnlyLastFrames || !options.frames ||
                       frame + kDrawnBeforeCapture >= *options.frames;
+    if (draw) window.BeginFrame();
     engine.Step(seconds, draw);
     if (!engine.lastLoadError().empty()) return MakeError(engine.lastLoadError());
     const bool lastFrame = engine.quitRequested() || (options.frames && frame + 1 == *options.frames);

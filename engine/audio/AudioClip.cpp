@@ -1,7 +1,6 @@
 #include "engine/audio/AudioClip.h"
 
 #include <fstream>
-#include <iterator>
 
 #include "engine/audio/AudioFormatReader.h"
 #include "engine/audio/detail/ByteReader.h"
@@ -10,10 +9,14 @@ namespace qx {
 namespace {
 
 Result<std::vector<uint8_t>> ReadBytes(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
+  std::ifstream in(file, std::ios::binary | std::ios::ate);
   if (!in) return MakeError(file.string() + ": cannot be opened");
-  std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  if (in.bad()) return MakeError(file.string() + ": read failed");
+  const std::streamoff size = in.tellg();
+  if (size < 0) return MakeError(file.string() + ": read failed");
+  std::vector<uint8_t> bytes(static_cast<size_t>(size));
+  in.seekg(0);
+  if (!in.read(reinterpret_cast<char*>(bytes.data()), size))
+    return MakeError(file.string() + ": read failed");
   return bytes;
 }
 

@@ -1,6 +1,7 @@
 #include "engine/audio/AudioSystem.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "engine/app/Engine.h"
@@ -25,10 +26,16 @@ const bool registered = [] {
 
 }  // namespace
 
-AudioSystem::AudioSystem(bool windowed) : windowed_(windowed) {}
+AudioSystem::AudioSystem(bool windowed) : AudioSystem(windowed, OpenMixerAudioBackendOnOwnThread) {}
+
+AudioSystem::AudioSystem(bool windowed, DeviceOpener openDevice) : windowed_(windowed) {
+  if (windowed_) opening_ = std::async(std::launch::async, std::move(openDevice));
+}
 
 AudioSystem::~AudioSystem() {
   StopWhere([](const Voice&) { return true; });
+  // A device that opened after the last frame is closed here, on this thread, like an installed one.
+  if (opening_.valid()) (void)opening_.get();
 }
 
 AudioSystem* AudioSystem::Current() {
@@ -37,23 +44,33 @@ AudioSystem* AudioSystem::Current() {
 }
 
 AudioBackend& AudioSystem::backend() {
+  if (!backend_ && opening_.valid()) TakeOpenedDevice();
   if (!backend_) {
-    if (windowed_) {
-      auto mixer = OpenMixerAudioBackend();
-      if (mixer) {
-        backend_ = std::move(mixer.value());
-      } else {
-        Log::Warning("audio: " + mixer.error() + "; playing silently");
-      }
-    }
-    if (!backend_) backend_ = std::make_unique<SilentAudioBackend>();
+    backend_ = std::make_unique<SilentAudioBackend>();
     backend_->GlobalChanged(global_);
   }
   return *backend_;
 }
 
+void AudioSystem::TakeOpenedDevice() {
+  if (opening_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+  Result<std::unique_ptr<AudioBackend>> mixer = opening_.get();
+  if (!mixer) {
+    Log::Warning("audio: " + mixer.error() + "; playing silently");
+    return;
+  }
+  // The stand-in goes; the voices it held start over on the device, where they are meant to be heard.
+  backend_ = std::move(mixer.value());
+  backend_->GlobalChanged(global_);
+  for (const Voice& voice : voices_) {
+    backend_->Start(voice.id, VoiceStart{voice.clip, voice.heardVolume, voice.loop, voice.oneShot,
+                                         global_.paused || voice.sourcePaused});
+  }
+}
+
 void AudioSystem::UseBackend(std::unique_ptr<AudioBackend> backend) {
   StopWhere([](const Voice&) { return true; });
+  if (opening_.valid()) (void)opening_.get();  // the given backend replaces the device, opened or not
   backend_ = std::move(backend);
   if (backend_) backend_->GlobalChanged(global_);
 }
@@ -107,6 +124,7 @@ VoiceId AudioSystem::Start(const AudioSource& source, std::shared_ptr<const Audi
   voice.clip = clip;
   voice.volumeScale = volumeScale;
   voice.loop = loop && !oneShot;
+  voice.oneShot = oneShot;
   voice.heardVolume = HeardVolume(voice);
   backend().Start(voice.id,
                   VoiceStart{std::move(clip), voice.heardVolume, voice.loop, oneShot, global_.paused});
@@ -158,6 +176,7 @@ double AudioSystem::PlaybackTime(VoiceId id) const {
 }
 
 void AudioSystem::PollEvents() {
+  if (opening_.valid()) TakeOpenedDevice();
   // Audio runs on real time: a game paused through the time scale still sounds.
   const double elapsed = Time::unscaledDeltaTime();
   StopWhere([](const Voice& voice) { return !voice.source; });

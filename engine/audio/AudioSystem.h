@@ -6,14 +6,20 @@
 //
 // While the global pause is on, playing voices hold where they are and resume with it; a loop started
 // meanwhile waits with them, a sound that does not loop is dropped instead of piling up for later.
+//
+// In a window the sound device opens on a thread of its own from the start, as opening it can take a
+// tenth of a second (a system that tries one sound server after another): the first frames do not wait
+// for it. Until it is open the voices play silently; then those still playing start on the device.
 
 #include <functional>
+#include <future>
 #include <memory>
 #include <vector>
 
 #include "engine/app/EngineSystem.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/core/Handle.h"
+#include "engine/core/Result.h"
 
 namespace qx {
 
@@ -21,7 +27,10 @@ class AudioSource;
 
 class AudioSystem : public EngineSystem {
  public:
+  using DeviceOpener = std::function<Result<std::unique_ptr<AudioBackend>>()>;
+  // A windowed system opens the SDL_mixer device, or what `openDevice` gives (tests).
   explicit AudioSystem(bool windowed);
+  AudioSystem(bool windowed, DeviceOpener openDevice);
   ~AudioSystem() override;
 
   // The system of the current engine, or null when no engine runs.
@@ -45,7 +54,7 @@ class AudioSystem : public EngineSystem {
   // Seconds into the voice's clip.
   double PlaybackTime(VoiceId voice) const;
 
-  // The backend, opened on first use.
+  // The backend, opened on first use (a silent stand-in while the sound device is still opening).
   AudioBackend& backend();
   // Replaces the backend (tests); the voices playing are stopped first.
   void UseBackend(std::unique_ptr<AudioBackend> backend);
@@ -59,6 +68,7 @@ class AudioSystem : public EngineSystem {
     std::shared_ptr<const AudioClip> clip;
     float volumeScale = 1.0f;
     bool loop = false;
+    bool oneShot = false;
     bool sourcePaused = false;
     double playhead = 0.0;
     float heardVolume = 0.0f;
@@ -67,9 +77,12 @@ class AudioSystem : public EngineSystem {
   float HeardVolume(const Voice& voice) const;
   void ApplyGlobal();
   void StopWhere(const std::function<bool(const Voice&)>& which);
+  // Installs the sound device once it has opened, and starts on it the voices playing by then.
+  void TakeOpenedDevice();
 
   bool windowed_;
   std::unique_ptr<AudioBackend> backend_;
+  std::future<Result<std::unique_ptr<AudioBackend>>> opening_;  // the sound device, while it opens
   std::vector<Voice> voices_;
   GlobalAudioState global_;
   VoiceId nextVoice_ = 1;

@@ -173,6 +173,8 @@ struct SettingsStore::Impl {
   // Changes since the last Save: a value to write, or none to delete.
   std::map<std::string, std::optional<Value>, std::less<>> pending;
   bool removeAllPending = false;
+  // A file this store has just made, its schema written without syncs: the first save syncs it first.
+  bool creationUnsynced = false;
 
   ~Impl() {
     // Statements go before the connection, or the close would fail and leak it.
@@ -316,15 +318,24 @@ struct SettingsStore::Impl {
     if (sqlite3_db_readonly(db, "main") == 1) return OpenFailure{false, "the file is read-only"};
     // Before anything is written, so a file of another program is set aside as it was.
     if (auto failure = CheckTableShape()) return failure;
+    // A new file holds nothing of the player's yet, so making it (the log mode, the table) need not be
+    // durable on its own: those writes skip their syncs, and the first save syncs the file before its
+    // commit (see Save). A crash before that leaves an empty or half-made file, which SQLite reads as
+    // empty or this store sets aside; either way the next start begins with the defaults, as this one.
+    std::error_code error;
+    creationUnsynced = fs::file_size(file, error) == 0 && !error;
+    if (creationUnsynced) {
+      if (auto failure = RunScalar("PRAGMA synchronous=OFF")) return failure;
+    }
     // A sync at every commit: a commit is on disk when Save returns, and a crash in the middle of one
     // leaves the previous state. Where the file system cannot share memory for a write-ahead log, SQLite
     // keeps its rollback journal, which is as safe with the same sync.
     if (auto failure = RunScalar("PRAGMA journal_mode=WAL")) return failure;
-    if (auto failure = RunScalar("PRAGMA synchronous=FULL")) return failure;
     if (auto failure = RunScalar(
             "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY NOT NULL, value NOT NULL)")) {
       return failure;
     }
+    if (auto failure = RunScalar("PRAGMA synchronous=FULL")) return failure;
     Statement select;
     for (auto [statement, sql] : {
              std::pair{&upsert,
@@ -362,6 +373,15 @@ struct SettingsStore::Impl {
     return std::nullopt;
   }
 
+  int SyncMainFile() {
+    sqlite3_file* handle = nullptr;
+    if (int code = sqlite3_file_control(db, "main", SQLITE_FCNTL_FILE_POINTER, &handle); code != SQLITE_OK) {
+      return code;
+    }
+    if (!handle || !handle->pMethods) return SQLITE_MISUSE;
+    return handle->pMethods->xSync(handle, SQLITE_SYNC_FULL);
+  }
+
   Status Fail(std::string_view what) {
     std::string message =
         "cannot save the settings to " + file.string() + " (" + std::string(what) + "): " + LastError();
@@ -376,6 +396,13 @@ struct SettingsStore::Impl {
       return Ok();
     }
     if (pending.empty() && !removeAllPending) return Ok();
+    if (creationUnsynced) {
+      // The file's first page (made while the store was created, unsynced) must be on disk before a
+      // commit: SQLite drops a write-ahead log beside an empty file, and the commit with it. The commit's
+      // own sync then takes the log with the table in it, and the folder entry.
+      if (int code = SyncMainFile(); code != SQLITE_OK) return Fail("sync the new file");
+      creationUnsynced = false;
+    }
     if (begin.Run() != SQLITE_DONE) return Fail("begin");
     if (removeAllPending && removeAll.Run() != SQLITE_DONE) return Fail("delete all");
     for (const auto& [key, value] : pending) {

@@ -1,7 +1,14 @@
 #pragma once
 // An RGBA8 image, from a PNG file under the assets ("UIAssets/Icon" reads assets/UIAssets/Icon.png) or
-// made in code. Rows run from the bottom up, so texture coordinate v grows upward. The pixels stay on
-// the CPU; the renderer uploads them when it first draws with the texture and again after a change.
+// made in code. Rows run from the bottom up, so texture coordinate v grows upward. The renderer uploads
+// the pixels when it first draws with the texture and again after a change.
+//
+// A texture from a file keeps the file's bytes and is decoded when its pixels are first asked for (by a
+// draw, a test): loading checks the PNG's signature, header and chunk layout, so a missing, foreign or
+// cut-off file is refused at load, and a run that never draws it (headless) never pays for decoding.
+// After the upload the renderer drops the decoded copy (DropDecodedPixels); a later ask decodes again.
+// Image data that cannot be decoded despite a sound layout is logged once, naming the file, and reads
+// as one white pixel. Textures made in code keep their pixels.
 
 #include <cstdint>
 #include <filesystem>
@@ -31,7 +38,16 @@ class Texture : public Asset {
 
   int width() const { return width_; }
   int height() const { return height_; }
-  const std::vector<uint8_t>& pixels() const { return pixels_; }
+  // Decodes a texture from a file on first use.
+  const std::vector<uint8_t>& pixels() const;
+  // True while the pixels are in memory (made in code, or decoded and not dropped since).
+  bool hasPixels() const { return !encoded_ || !pixels_.empty(); }
+  // Frees the decoded copy of a texture from a file (the GPU holds its own); textures made in code keep
+  // theirs, as nothing else could make them again.
+  void DropDecodedPixels() const;
+  // The pixels to change in place, for a texture that is drawn into; MarkChanged then has the next draw
+  // upload them. A texture from a file becomes one made in code.
+  std::vector<uint8_t>& editablePixels();
   // Replaces the image; the next draw uploads it again. A wrong byte count is refused.
   Status SetPixels(int width, int height, std::vector<uint8_t> rgba);
 
@@ -46,11 +62,19 @@ class Texture : public Asset {
   void MarkChanged() { ++version_; }
 
   static size_t LiveCount();
+  // How many times a texture from a file has been decoded in this run.
+  static size_t DecodeCount();
 
  private:
-  int width_;
-  int height_;
-  std::vector<uint8_t> pixels_;
+  struct EncodedPng;
+  Texture(int width, int height, std::shared_ptr<const EncodedPng> encoded);
+  void Decode() const;
+
+  // Mutable for a decode that fails: the size then follows its one white pixel.
+  mutable int width_;
+  mutable int height_;
+  mutable std::vector<uint8_t> pixels_;
+  std::shared_ptr<const EncodedPng> encoded_;  // null for a texture made in code
   uint64_t serial_;
   uint64_t version_ = 1;
 };

@@ -46,6 +46,8 @@ class Window {
   // Handles the window's events: pointer events go to the input system; focus, minimise and close
   // reach the engine as application focus, pause and a quit request.
   void PumpEvents(Engine& engine);
+  // Makes the frame's draws go to the window (or to its multisampled frame); before each frame.
+  void BeginFrame();
   // Shows the frame drawn since the last call.
   void Present();
   // The frame drawn so far, before Present.

@@ -9,13 +9,22 @@ namespace qx {
 namespace {
 // Empty pixels around each glyph, so bilinear sampling never reaches a neighbour.
 constexpr int kPadding = 1;
-constexpr int kFirstHeight = 1024;
+// A start screen's texts fit in a quarter of the first height the atlas had; more text grows it.
+constexpr int kFirstHeight = 256;
 }  // namespace
 
-GlyphAtlas::GlyphAtlas()
-    : height_(kFirstHeight), pixels_(static_cast<size_t>(kWidth) * static_cast<size_t>(kFirstHeight) * 4, 0) {
-  for (size_t i = 0; i < pixels_.size(); i += 4) pixels_[i] = pixels_[i + 1] = pixels_[i + 2] = 255;
-  texture_ = std::make_shared<Texture>(kWidth, height_, pixels_);
+namespace {
+std::vector<uint8_t> BlankRows(int height) {
+  std::vector<uint8_t> rgba(static_cast<size_t>(GlyphAtlas::kWidth) * static_cast<size_t>(height) * 4, 0);
+  for (size_t i = 0; i < rgba.size(); i += 4) rgba[i] = rgba[i + 1] = rgba[i + 2] = 255;
+  return rgba;
+}
+}  // namespace
+
+// The texture holds the only copy of the pixels: glyphs are written into it in place, and its version
+// moves once a batch of them is drawn (see texture()).
+GlyphAtlas::GlyphAtlas() : height_(kFirstHeight) {
+  texture_ = std::make_shared<Texture>(kWidth, height_, BlankRows(height_));
   texture_->wrap = TextureWrap::Clamp;
   textureStale_ = false;
 }
@@ -24,8 +33,7 @@ GlyphAtlas::~GlyphAtlas() = default;
 
 const std::shared_ptr<Texture>& GlyphAtlas::texture() {
   if (textureStale_) {
-    // Our own size and byte count, so it cannot be refused.
-    (void)texture_->SetPixels(kWidth, height_, pixels_);
+    texture_->MarkChanged();
     textureStale_ = false;
   }
   return texture_;
@@ -51,10 +59,14 @@ bool GlyphAtlas::Reserve(const glm::ivec2& size, glm::ivec2& origin) {
 
 void GlyphAtlas::Grow() {
   // Rows are kept bottom first, so the old rows stay where they are and only their v changes.
+  const int oldHeight = height_;
   height_ *= 2;
-  const size_t oldSize = pixels_.size();
-  pixels_.resize(static_cast<size_t>(kWidth) * static_cast<size_t>(height_) * 4, 0);
-  for (size_t i = oldSize; i < pixels_.size(); i += 4) pixels_[i] = pixels_[i + 1] = pixels_[i + 2] = 255;
+  std::vector<uint8_t> grown = BlankRows(height_);
+  const std::vector<uint8_t>& old = texture_->pixels();
+  std::copy(old.begin(), old.begin() + static_cast<ptrdiff_t>(static_cast<size_t>(kWidth) * oldHeight * 4),
+            grown.begin());
+  // Our own size and byte count, so it cannot be refused.
+  (void)texture_->SetPixels(kWidth, height_, std::move(grown));
   RecomputeTexCoords();
   textureStale_ = true;
   ++generation_;
@@ -62,7 +74,8 @@ void GlyphAtlas::Grow() {
 
 void GlyphAtlas::Restart() {
   glyphs_.clear();
-  for (size_t i = 3; i < pixels_.size(); i += 4) pixels_[i] = 0;
+  std::vector<uint8_t>& pixels = texture_->editablePixels();
+  for (size_t i = 3; i < pixels.size(); i += 4) pixels[i] = 0;
   shelfStart_ = {0, 0};
   shelfHeight_ = 0;
   textureStale_ = true;
@@ -95,12 +108,13 @@ const AtlasGlyph* GlyphAtlas::Place(uint64_t key, const glm::ivec2& size, const 
         return nullptr;
       }
     }
+    std::vector<uint8_t>& pixels = texture_->editablePixels();
     for (int row = 0; row < size.y; ++row) {
       // Bitmaps come top row first; the atlas keeps the bottom row first.
       const size_t atlasRow = static_cast<size_t>(origin.y + size.y - 1 - row);
       for (int column = 0; column < size.x; ++column) {
         const size_t pixel = (atlasRow * kWidth + static_cast<size_t>(origin.x + column)) * 4;
-        pixels_[pixel + 3] =
+        pixels[pixel + 3] =
             coverage[static_cast<size_t>(row) * static_cast<size_t>(size.x) + static_cast<size_t>(column)];
       }
     }

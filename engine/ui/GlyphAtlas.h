@@ -62,7 +62,6 @@ class GlyphAtlas {
   void RecomputeTexCoords();
 
   int height_;
-  std::vector<uint8_t> pixels_;  // RGBA, bottom row first, as textures hold them
   std::unordered_map<uint64_t, Slot> glyphs_;
   glm::ivec2 shelfStart_{0};  // where the current shelf's next bitmap goes
   int shelfHeight_ = 0;

@@ -240,7 +240,7 @@ void GlRenderer::ApplyMaterialState(const Material& material, GlProgram& program
   program.Set("uUvTransform", glm::vec4(scale, offset));
   glActiveTexture(GL_TEXTURE0);
   if (materialTexture) texture = material.mainTexture().get();
-  glBindTexture(GL_TEXTURE_2D, texture ? GpuTextureName(*texture) : GpuWhiteTexture());
+  glBindTexture(GL_TEXTURE_2D, texture ? GpuTextureName(*texture, TextureUse::World) : GpuWhiteTexture());
   program.Set("uMainTex", 0);
 
   const bool transparent = material.DrawsTransparent();

@@ -15,6 +15,7 @@ struct GpuTexture {
   uint64_t version = 0;
   TextureFilter filter = TextureFilter::Bilinear;
   TextureWrap wrap = TextureWrap::Repeat;
+  bool mipmapped = false;
 };
 
 struct GpuTextureState {
@@ -29,9 +30,10 @@ GpuTextureState& State() {
   return *state;
 }
 
-void ApplySampling(const Texture& texture) {
+void ApplySampling(const Texture& texture, bool mipmapped) {
   const bool point = texture.filter == TextureFilter::Point;
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, point ? GL_NEAREST : GL_LINEAR_MIPMAP_LINEAR);
+  const GLint minify = point ? GL_NEAREST : mipmapped ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR;
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minify);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, point ? GL_NEAREST : GL_LINEAR);
   const GLint wrap = texture.wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
@@ -40,20 +42,32 @@ void ApplySampling(const Texture& texture) {
 
 }  // namespace
 
-unsigned GpuTextureName(const Texture& texture) {
+unsigned GpuTextureName(const Texture& texture, TextureUse use) {
   GpuTexture& gpu = State().uploaded[texture.serial()];
-  if (gpu.name != 0 && gpu.version == texture.version() && gpu.filter == texture.filter &&
-      gpu.wrap == texture.wrap) {
+  const bool needsMipmaps = use == TextureUse::World;
+  const bool uploaded = gpu.name != 0 && gpu.version == texture.version();
+  if (uploaded && gpu.filter == texture.filter && gpu.wrap == texture.wrap &&
+      (gpu.mipmapped || !needsMipmaps)) {
     return gpu.name;
   }
   if (gpu.name == 0) glGenTextures(1, &gpu.name);
   glBindTexture(GL_TEXTURE_2D, gpu.name);
-  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.width(), texture.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-               texture.pixels().data());
-  glGenerateMipmap(GL_TEXTURE_2D);
-  ApplySampling(texture);
-  gpu.version = texture.version();
+  if (!uploaded) {
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    // Decoded first: a picture that fails to decode shrinks to its one white pixel.
+    const uint8_t* pixels = texture.pixels().data();
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.width(), texture.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 pixels);
+    // GL holds its own copy now; a picture from a file can be decoded again should it be needed.
+    texture.DropDecodedPixels();
+    gpu.version = texture.version();
+    gpu.mipmapped = false;
+  }
+  if (needsMipmaps && !gpu.mipmapped) {
+    glGenerateMipmap(GL_TEXTURE_2D);
+    gpu.mipmapped = true;
+  }
+  ApplySampling(texture, gpu.mipmapped);
   gpu.filter = texture.filter;
   gpu.wrap = texture.wrap;
   return gpu.name;

@@ -11,8 +11,12 @@ class Texture;
 
 namespace qx::detail {
 
+// Pictures on a canvas are drawn near their own size and need no smaller copies; textures in the world
+// are seen at every distance and get their mipmaps (made when the world first draws with them).
+enum class TextureUse { Canvas, World };
+
 // The GL texture name to bind for drawing with `texture`.
-unsigned GpuTextureName(const Texture& texture);
+unsigned GpuTextureName(const Texture& texture, TextureUse use);
 // A 1x1 opaque white texture, for materials without a texture.
 unsigned GpuWhiteTexture();
 // Called by ~Texture; needs no context.

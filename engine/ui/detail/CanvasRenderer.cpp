@@ -163,7 +163,8 @@ void CanvasRenderer::DrawBatch(const UIDrawBatch& batch) {
   } else {
     glDisable(GL_SCISSOR_TEST);
   }
-  glBindTexture(GL_TEXTURE_2D, batch.texture ? GpuTextureName(*batch.texture) : GpuWhiteTexture());
+  glBindTexture(GL_TEXTURE_2D,
+                batch.texture ? GpuTextureName(*batch.texture, TextureUse::Canvas) : GpuWhiteTexture());
   program_->Set("uMaterialColor", batch.materialColor);
   program_->Set("uLook", static_cast<int>(batch.look));
   program_->Set("uCenter", batch.spotlightCenter);

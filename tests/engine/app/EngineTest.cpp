@@ -4,6 +4,7 @@
 #include "engine/app/CommandLine.h"
 #include "engine/assets/ObjectTree.h"
 #include "engine/core/Time.h"
+#include "engine/render/Texture.h"
 #include "engine/routine/Routine.h"
 #include "tests/engine/core/CallRecorder.h"
 #include "tests/support/EngineFixture.h"
@@ -103,10 +104,13 @@ TEST(EngineLifetimeTest, TheEndOfTheRunDestroysEverythingWithItsCalls) {
 }
 
 TEST_F(EngineTest, TheShippedProjectLoadsItsFirstScene) {
+  const size_t decodes = Texture::DecodeCount();
   ASSERT_TRUE(engine().LoadProjectSettings().ok());
   ASSERT_TRUE(engine().LoadScene(engine().firstScene()).ok()) << engine().lastLoadError();
   StepFrames(10);
   EXPECT_TRUE(engine().lastLoadError().empty());
+  // Without a window nothing is drawn, so no picture is decoded.
+  EXPECT_EQ(Texture::DecodeCount(), decodes);
 }
 
 struct FlagCase {

@@ -1,8 +1,10 @@
 // The backend choice of a windowed engine, and the SDL_mixer backend on SDL's dummy sound driver.
 
+#include <chrono>
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gmock/gmock.h>
@@ -53,6 +55,11 @@ TEST(AudioBackendTest, WindowWithoutSoundDevicePlaysSilentlyAfterOneLine) {
   ScopedAudioDriver driver("no-such-driver");
   LogCapture log;
   AudioSystem audio(/*windowed=*/true);
+  // The device opens on its own thread; frames go on meanwhile.
+  for (int frame = 0; frame < 5000 && log.lines.empty(); ++frame) {
+    audio.PollEvents();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
   EXPECT_STREQ(audio.backend().name(), "silent");
   EXPECT_STREQ(audio.backend().name(), "silent");
   ASSERT_THAT(log.lines, ElementsAre(HasSubstr("playing silently")));

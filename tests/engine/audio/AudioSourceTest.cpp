@@ -1,4 +1,8 @@
+#include <atomic>
+#include <chrono>
+#include <future>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gmock/gmock.h>
@@ -228,6 +232,40 @@ TEST_F(AudioSourceTest, SceneFileSetsTheFields) {
   EXPECT_THAT(Events(true), ElementsAre("Play Sounds/second"));
   EXPECT_TRUE(silent_->events()[0].loop);
   EXPECT_FLOAT_EQ(silent_->events()[0].volume, 0.25f);
+}
+
+// The first frames of a window do not wait for the sound device; what plays by the time it opens
+// starts on it then.
+TEST_F(AudioSourceTest, VoicesStartedWhileTheSoundDeviceOpensMoveToItOnceItIsOpen) {
+  std::promise<void> release;
+  std::shared_future<void> released = release.get_future().share();
+  std::atomic<SilentAudioBackend*> device = nullptr;
+  AudioSystem audio(/*windowed=*/true, [&device, released]() -> Result<std::unique_ptr<AudioBackend>> {
+    released.wait();
+    auto opened = std::make_unique<SilentAudioBackend>();
+    device = opened.get();
+    return std::unique_ptr<AudioBackend>(std::move(opened));
+  });
+  AudioSource& music = MakeSource("Sounds/second", /*loop=*/true);
+  AudioSource& click = MakeSource("Sounds/tenth");
+  ASSERT_NE(audio.Start(music, Clip("Sounds/second"), 0.5f, /*loop=*/true, /*oneShot=*/false), 0u);
+  const VoiceId gone = audio.Start(click, Clip("Sounds/tenth"), 1.0f, false, true);
+  audio.Stop(gone);
+  audio.PollEvents();  // the device is still opening: nothing waits for it
+  EXPECT_EQ(device.load(), nullptr);
+
+  release.set_value();
+  for (int frame = 0; frame < 5000 && &audio.backend() != device.load(); ++frame) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    audio.PollEvents();
+  }
+  ASSERT_EQ(&audio.backend(), device.load());
+  const auto& voices = device.load()->voices();
+  ASSERT_EQ(voices.size(), 1u) << "only the voice still playing moves";
+  EXPECT_EQ(voices[0].clip, "Sounds/second");
+  EXPECT_TRUE(voices[0].loop);
+  EXPECT_FLOAT_EQ(voices[0].volume, 0.5f);
+  EXPECT_FALSE(voices[0].paused);
 }
 
 }  // namespace

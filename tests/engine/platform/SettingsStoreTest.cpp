@@ -235,6 +235,66 @@ TEST_F(SettingsStoreTest, SurvivesBeingKilledAtAnyPointOfASave) {
   EXPECT_TRUE(FilesStartingWith(temp.path(), "settings.db.corrupt").empty());
 }
 
+void WriteFileBytes(const fs::path& file, std::string_view bytes) {
+  std::ofstream(file, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+TEST_F(SettingsStoreTest, AFreshStoreIsMadeWholeAndItsFirstSaveKeepsIt) {
+  {
+    auto store = OpenStore();
+    ASSERT_TRUE(store);
+    EXPECT_TRUE(store->memoryOnlyReason().empty());
+    store->SetInt("first", 1);
+    ASSERT_TRUE(store->Save());
+    store->SetInt("second", 2);
+    ASSERT_TRUE(store->Save());
+  }
+  EXPECT_TRUE(SettingsStore::CheckIntegrity(file));
+  auto store = OpenStore();
+  EXPECT_EQ(store->GetInt("first"), 1);
+  EXPECT_EQ(store->GetInt("second"), 2);
+}
+
+// A new store writes its file without syncs until the first save, so a power cut before then may leave
+// any part of what it wrote: the file and its log cut anywhere. Every such leftover opens as a store
+// with the defaults that saves and keeps what it saves.
+TEST_F(SettingsStoreTest, WhatACrashWhileCreatingTheStoreLeavesOpensWithTheDefaults) {
+  std::string database;
+  std::string log;
+  {
+    auto store = OpenStore();
+    ASSERT_TRUE(store);
+    // Taken while the store is open: the files as the creation left them, before a save or close.
+    database = ReadFileBytes(file);
+    log = ReadFileBytes(fs::path(file.string() + "-wal"));
+  }
+  ASSERT_FALSE(database.empty());
+  ASSERT_FALSE(log.empty());
+  const size_t databaseCuts[] = {0, 50, 100, 4096, database.size()};
+  const size_t logCuts[] = {std::string::npos, 0, 32, 32 + 24 + 100, log.size() / 2, log.size()};
+  for (size_t databaseCut : databaseCuts) {
+    for (size_t logCut : logCuts) {
+      SCOPED_TRACE("file cut at " + std::to_string(databaseCut) + ", log at " + std::to_string(logCut));
+      TempFolder folder;
+      file = folder / "settings.db";
+      WriteFileBytes(file, std::string_view(database).substr(0, databaseCut));
+      if (logCut != std::string::npos) {
+        WriteFileBytes(fs::path(file.string() + "-wal"), std::string_view(log).substr(0, logCut));
+      }
+      {
+        auto store = OpenStore();
+        ASSERT_TRUE(store);
+        ASSERT_TRUE(store->memoryOnlyReason().empty()) << store->memoryOnlyReason();
+        EXPECT_FALSE(store->HasKey("saved"));
+        store->SetInt("saved", 7);
+        ASSERT_TRUE(store->Save());
+      }
+      EXPECT_TRUE(SettingsStore::CheckIntegrity(file));
+      EXPECT_EQ(OpenStore()->GetInt("saved"), 7);
+    }
+  }
+}
+
 struct Damage {
   const char* name;
   void (*apply)(const fs::path& file);

@@ -5,6 +5,7 @@
 #include "engine/render/Texture.h"
 #include "tests/engine/render/AssetFolder.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/LogCapture.h"
 
 namespace qx::test {
 namespace {
@@ -143,9 +144,15 @@ TEST_F(TextureFileTest, BrokenFilesAreNamedInTheError) {
     truncated = good.value().substr(0, 30);
   }
   assets_.Write("Textures/Cut.png", truncated);
+  {
+    // Whole up to its end chunk: the header reads well, the layout does not.
+    auto good = ReadTextFile(assets_.path() / "Textures/Checker.png");
+    ASSERT_TRUE(good.ok());
+    assets_.Write("Textures/NoEnd.png", good.value().substr(0, good.value().size() - 12));
+  }
   for (const auto& [path, fault] :
        {std::pair{"Textures/Text", "not a PNG image"}, std::pair{"Textures/Cut", "broken PNG image"},
-        std::pair{"Textures/Missing", "Textures/Missing"}}) {
+        std::pair{"Textures/NoEnd", "broken PNG image"}, std::pair{"Textures/Missing", "Textures/Missing"}}) {
     auto texture = Resources::Load<Texture>(path);
     ASSERT_FALSE(texture.ok()) << path;
     EXPECT_NE(texture.error().find(fault), std::string::npos) << texture.error();
@@ -153,6 +160,48 @@ TEST_F(TextureFileTest, BrokenFilesAreNamedInTheError) {
       EXPECT_NE(texture.error().find(std::string(path) + ".png"), std::string::npos) << texture.error();
     }
   }
+}
+
+TEST_F(TextureFileTest, DecodesOnFirstUseAndAgainAfterTheDecodedCopyIsDropped) {
+  const size_t decodes = Texture::DecodeCount();
+  auto texture = Resources::Load<Texture>("Textures/Checker");
+  ASSERT_TRUE(texture.ok()) << texture.error();
+  EXPECT_EQ(texture.value()->width(), 2);
+  EXPECT_EQ(texture.value()->height(), 2);
+  EXPECT_FALSE(texture.value()->hasPixels());
+  EXPECT_EQ(Texture::DecodeCount(), decodes);
+  const std::vector<uint8_t> first = texture.value()->pixels();
+  EXPECT_EQ(Texture::DecodeCount(), decodes + 1);
+  texture.value()->DropDecodedPixels();
+  EXPECT_FALSE(texture.value()->hasPixels());
+  EXPECT_EQ(texture.value()->pixels(), first);
+  EXPECT_EQ(Texture::DecodeCount(), decodes + 2);
+}
+
+TEST_F(TextureFileTest, ImageDataThatCannotBeDecodedIsNamedAndDrawsWhite) {
+  auto good = ReadTextFile(assets_.path() / "Textures/Checker.png");
+  ASSERT_TRUE(good.ok());
+  std::string damaged = good.value();
+  const size_t data = damaged.find("IDAT");
+  ASSERT_NE(data, std::string::npos);
+  // The compressed stream's first bytes: a zlib header no decoder accepts, the chunk layout intact.
+  damaged[data + 4] = '\xff';
+  damaged[data + 5] = '\xff';
+  assets_.Write("Textures/Damaged.png", damaged);
+  auto texture = Resources::Load<Texture>("Textures/Damaged");
+  ASSERT_TRUE(texture.ok()) << texture.error();
+  LogCapture log;
+  EXPECT_EQ(texture.value()->pixels(), std::vector<uint8_t>(4, 255));
+  EXPECT_EQ(texture.value()->width(), 1);
+  EXPECT_EQ(texture.value()->height(), 1);
+  EXPECT_TRUE(log.Has(LogLevel::Error, {"Textures/Damaged.png", "broken PNG image"}));
+}
+
+TEST_F(TextureFileTest, ATextureMadeInCodeKeepsItsPixels) {
+  Texture texture(1, 1, {1, 2, 3, 4});
+  texture.DropDecodedPixels();
+  EXPECT_TRUE(texture.hasPixels());
+  EXPECT_EQ(texture.pixels(), (std::vector<uint8_t>{1, 2, 3, 4}));
 }
 
 TEST(TexturePixels, RefusesAWrongByteCountAndKeepsTheOldImage) {

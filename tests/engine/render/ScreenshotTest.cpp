@@ -1,6 +1,9 @@
 // The qx program drawing a small scene under SDL's offscreen video driver, checked where the camera
 // math says each object lands.
 
+#include <cstdlib>
+#include <filesystem>
+
 #include <gtest/gtest.h>
 
 #include "engine/app/CommandLine.h"
@@ -84,6 +87,37 @@ TEST(ScreenshotFlags, AHeadlessRunCannotTakeAScreenshot) {
       RunQxOffscreen(folder, "--headless --frames 1 --screenshot " + (folder / "x.png").string());
   EXPECT_EQ(run.status, 1);
   EXPECT_NE(run.output.find("--screenshot needs a window"), std::string::npos) << run.output;
+}
+
+// The number of samples a window is drawn with comes from QX_MSAA when it is set; a value out of range
+// stops the run with a line naming it.
+TEST(ScreenshotFlags, QxMsaaSetsTheSamplesAndABadValueIsNamed) {
+  struct Case {
+    const char* value;
+    bool runs;
+  };
+  for (const Case& c : {Case{"0", true}, Case{"4", true}, Case{"17", false}, Case{"four", false}}) {
+    SCOPED_TRACE(c.value);
+    TempFolder folder;
+    const std::string previous = std::getenv("QX_MSAA") ? std::getenv("QX_MSAA") : "";
+    setenv("QX_MSAA", c.value, 1);
+    const QxRun run =
+        RunQxOffscreen(folder, "--scene RenderTest --frames 2 --screenshot " + (folder / "x.png").string() +
+                                   " --data-dir " + (folder / "data").string());
+    if (previous.empty()) {
+      unsetenv("QX_MSAA");
+    } else {
+      setenv("QX_MSAA", previous.c_str(), 1);
+    }
+    if (run.NoGl()) GTEST_SKIP() << "no OpenGL 3.3 context can be made here: " << run.output;
+    if (c.runs) {
+      EXPECT_EQ(run.status, 0) << run.output;
+      EXPECT_TRUE(std::filesystem::exists(folder / "x.png"));
+    } else {
+      EXPECT_EQ(run.status, 1);
+      EXPECT_NE(run.output.find(std::string("QX_MSAA=\"") + c.value + "\""), std::string::npos) << run.output;
+    }
+  }
 }
 
 TEST(ScreenshotFlags, TheSceneFlagTakesANameOrAFileNameInsideTheAssets) {

@@ -18,12 +18,12 @@ TEST(GlyphAtlasTest, GlyphsArePlacedOnceAndTheAtlasGrowsThenStartsOver) {
   ASSERT_TRUE(first);
   EXPECT_EQ(atlas.Find(1), first);
   const auto firstGeneration = atlas.generation();
-  // Each 200 x 200 glyph takes a 202 x 202 cell: 5 to a shelf, 5 shelves to 1024 rows.
+  // Each 200 x 200 glyph takes a 202 x 202 cell: 5 to a shelf, one shelf in the first 256 rows.
   uint64_t key = 2;
   while (atlas.generation() == firstGeneration) ASSERT_TRUE(atlas.Place(key++, {200, 200}, {0, 200}, block));
-  EXPECT_EQ(key, 27u) << "grew when the first 1024 rows were full";
+  EXPECT_EQ(key, 7u) << "grew when the first 256 rows were full";
   EXPECT_TRUE(atlas.Find(1)) << "growing keeps every glyph";
-  EXPECT_FLOAT_EQ(atlas.Find(1)->uvMax.y, 201.0f / 2048.0f);
+  EXPECT_FLOAT_EQ(atlas.Find(1)->uvMax.y, 201.0f / 512.0f);
   while (atlas.Find(1)) ASSERT_TRUE(atlas.Place(key++, {200, 200}, {0, 200}, block));
   EXPECT_EQ(atlas.glyphCount(), 1u) << "started over with only the newest glyph";
   EXPECT_EQ(atlas.texture()->height(), GlyphAtlas::kMaxHeight);
