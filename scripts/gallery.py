@@ -104,8 +104,10 @@ PREVIEWS = {
     7: ("reward-cannon", "Reward menu: a cannon"),
     9: ("rate-us", "Rate us"),
 }
+# The spin wheel turns as it opens and shows its NEXT control when it stops.
+SETTLED = {"spin-wheel": 500}
 for number, (name, title) in PREVIEWS.items():
-    SCREENS[name] = (title, "RewardPanels", 100,
+    SCREENS[name] = (title, "RewardPanels", SETTLED.get(name, 100),
                      lambda w, h, n=number: taps((40, f"PreviewCanvas/Open{n}")))
 
 
